@@ -40,9 +40,11 @@ class KeyValueStore {
   const std::filesystem::path& file() const { return file_; }
 
  private:
+  struct Statements;  // the prepared statements of the store (KeyValueStore.cpp)
   KeyValueStore(sqlite3* db, std::filesystem::path file);
   sqlite3* db_;
   std::filesystem::path file_;
+  std::unique_ptr<Statements> statements_;
 };
 
 // Prefs: the process-wide store the game's saved state goes through. The executable
