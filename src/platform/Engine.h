@@ -46,10 +46,12 @@ class Engine {
   // Loads at once, outside the frame loop (start-up, tests). False for an unknown name.
   bool LoadSceneNow(std::string_view name);
   Scene& activeScene() { return *activeScene_; }
+  const Scene& activeScene() const { return *activeScene_; }
   const std::string& activeSceneName() const { return activeScene_->name(); }
   // Moves a root object into the scene that survives loads.
   void DontDestroyOnLoad(GameObject& object);
   Scene& persistentScene() { return *persistentScene_; }
+  const Scene& persistentScene() const { return *persistentScene_; }
 
   // At the end of the frame, or once `delay` scaled seconds have passed.
   void Destroy(GameObject& object, float delay = 0.0f);

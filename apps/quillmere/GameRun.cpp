@@ -1,0 +1,115 @@
+#include "quillmere/GameRun.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "platform/Analytics.h"
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/InputRecording.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "platform/RemoteTuning.h"
+#include "platform/RunReport.h"
+#include "platform/SceneHash.h"
+#include "scenes/GameScenes.h"
+
+namespace qm {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int64_t kDefaultHeadlessFrames = 600;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void OpenDataFolder(const Options& options) {
+  const auto started = Clock::now();
+  const std::filesystem::path folder = DataFolder::Resolve(options.dataDir);
+  Log::OpenFile(folder / "quillmere.log");
+  Log::Info("Quillmere: Inkbolt ", QM_VERSION, " starting; data folder ", folder.string());
+  Prefs::Install(KeyValueStore::Open(folder / "prefs.sqlite"));
+  RemoteTuning::Load(folder / "tuning.json");
+  Analytics::Open(folder / "analytics.jsonl");
+  Log::Info("saved state opened in ", SecondsSince(started) * 1000.0, " ms");
+}
+
+uint64_t ChooseSeed(const Options& options, const InputRecording* replay) {
+  if (options.seed) return *options.seed;
+  if (replay && replay->seed) return *replay->seed;
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+float ChooseFrameTime(const Options& options, const InputRecording* replay) {
+  if (!options.fixedDeltaTimeGiven && replay && replay->fixedDeltaTime) return *replay->fixedDeltaTime;
+  return options.fixedDeltaTime;
+}
+
+void Report(Engine& engine, int64_t frames, double wallSeconds) {
+  RunReport& report = engine.System<RunReport>();
+  report.Set("scene", RunReport::Value(engine.activeSceneName()));
+  report.Set("frames", RunReport::Value(frames));
+  report.Set("sim_seconds", RunReport::Value(engine.time.unscaledTime));
+  report.Set("game_seconds", RunReport::Value(engine.time.time));
+  report.Set("wall_seconds", RunReport::Value(wallSeconds));
+  report.Set("seed", RunReport::Value(static_cast<int64_t>(engine.random.seed())));
+  report.Set("state_hash", RunReport::Value(HashText(HashWorld(engine))));
+  std::cout << report.ToJson() << std::endl;
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+  const auto started = Clock::now();
+  OpenDataFolder(options);
+
+  std::optional<InputRecording> replay;
+  if (options.replayFile) {
+    std::string error;
+    replay = InputRecording::Load(*options.replayFile, &error);
+    if (!replay) {
+      Log::Error("cannot replay: ", error);
+      return 2;
+    }
+  }
+  if (!options.headless) Log::Warning("the window is not part of this build yet: running headless");
+  if (options.screenshotFile) Log::Warning("screenshots need the renderer, which is not part of this build yet");
+
+  const uint64_t seed = ChooseSeed(options, replay ? &*replay : nullptr);
+  const float frameTime = ChooseFrameTime(options, replay ? &*replay : nullptr);
+  Engine engine(seed);
+  RegisterGameScenes(engine, options.launch);
+  const std::string firstScene = options.scene.empty() ? std::string(kStartSceneName) : options.scene;
+  if (!engine.LoadSceneNow(firstScene)) {
+    std::cerr << "quillmere: no scene named \"" << firstScene << "\"; scenes of this build:";
+    for (std::string_view name : GameSceneNames()) std::cerr << " \"" << name << "\"";
+    std::cerr << "\n";
+    return 2;
+  }
+  Log::Info("start-up took ", SecondsSince(started) * 1000.0, " ms; seed ", seed);
+
+  InputRecording recording;
+  recording.seed = seed;
+  recording.fixedDeltaTime = frameTime;
+  std::optional<InputReplayer> replayer;
+  if (replay) replayer.emplace(*replay);
+
+  const int64_t frames = options.frames.value_or(kDefaultHeadlessFrames);
+  for (int64_t i = 0; i < frames; ++i) {
+    if (replayer) replayer->InjectFrame(engine.input, engine.time.frameCount + 1);
+    engine.Step(frameTime);
+    for (const InputEvent& event : engine.input.appliedEvents())
+      recording.events.push_back({engine.time.frameCount, event});
+  }
+
+  if (options.recordFile) {
+    std::string error;
+    if (!recording.Save(*options.recordFile, &error)) Log::Error(error);
+  }
+  if (options.reportJson) Report(engine, frames, SecondsSince(started));
+  return 0;
+}
+
+}  // namespace qm

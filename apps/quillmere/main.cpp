@@ -1,0 +1,10 @@
+// quillmere: the game. `quillmere --help` lists the options.
+#include "quillmere/GameRun.h"
+#include "quillmere/Options.h"
+
+int main(int argc, char** argv) {
+  int exitCode = 0;
+  const auto options = qm::ParseOptions(argc, argv, exitCode);
+  if (!options) return exitCode;
+  return qm::RunGame(*options);
+}

@@ -1,0 +1,16 @@
+#include "scenes/GameScenes.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "scenes/StartScene.h"
+
+namespace qm {
+
+void RegisterGameScenes(Engine& engine, const LaunchSettings& settings) {
+  engine.RegisterScene(std::string(kStartSceneName), [settings](Scene& scene) { BuildStartScene(scene, settings); });
+}
+
+std::vector<std::string_view> GameSceneNames() { return {kStartSceneName}; }
+
+}  // namespace qm

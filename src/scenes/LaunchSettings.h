@@ -1,0 +1,20 @@
+// LaunchSettings: what the command line hands to the start-up scene: the store build
+// and the developer switches.
+#pragma once
+
+#include <string>
+
+#include "core/Enumerations.h"
+
+namespace qm {
+
+struct LaunchSettings {
+  TargetAppstore target = TargetAppstore::GooglePlay;
+  bool freshGame = false;
+  bool godMode = false;
+  bool unlimited = false;
+  bool forceShowAds = false;
+  bool debugBuild = false;
+};
+
+}  // namespace qm
