@@ -21,7 +21,8 @@ const std::map<std::string, TargetAppstore>& TargetNames() {
 
 constexpr const char* kNotYet =
     "\nNot in this build yet: the window (it runs headless and says so), screenshots, the main menu,\n"
-    "rounds and every other screen; the only scene is the start-up scene \"Start\".\n";
+    "rounds and every other screen. The only scene is the start-up scene \"Start\": it seeds the\n"
+    "saved state on the first launch, then asks for the main menu, which is not there yet.\n";
 
 }  // namespace
 

@@ -1,13 +1,22 @@
 #include "scenes/StartScene.h"
 
 #include "platform/Scene.h"
+#include "round/Initialize.h"
 
 namespace qm {
 
-void BuildStartScene(Scene& scene, const LaunchSettings& /*settings*/) {
-  // The start-up component that seeds the first launch and opens the main menu
-  // arrives with the start-up flow; until then the scene holds only its camera rig.
-  scene.CreateObject("Start");
+void BuildStartScene(Scene& scene, const LaunchSettings& settings) {
+  GameObject& curtain = scene.CreateObject("Loading Curtain");
+  curtain.SetActive(false);
+
+  auto& init = scene.CreateObject("Initialize").AddComponent<Initialize>();
+  init.targetAppStore = settings.target;
+  init.isFreshGame = settings.freshGame;
+  init.isGodMode = settings.godMode;
+  init.isUnlimited = settings.unlimited;
+  init.forceShowAds = settings.forceShowAds;
+  init.debugBuild = settings.debugBuild;
+  init.loadingImage = curtain;
 }
 
 }  // namespace qm
