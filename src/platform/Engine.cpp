@@ -92,10 +92,10 @@ void Engine::Step(float realDeltaSeconds) {
   RunStartsAndUpdates();
   routines_.RunDue(time);
   invokes_.RunDue(time);
-  for (auto& system : systems_) system->Animate(time.deltaTime);
+  ForEachSystem([&](EngineSystem& s) { s.Animate(time.deltaTime); });
   RunLateUpdates();
   EndFrame();
-  for (auto& system : systems_) system->Draw();
+  ForEachSystem([](EngineSystem& s) { s.Draw(); });
   routines_.RunEndOfFrame(time);
 }
 
@@ -121,12 +121,17 @@ void Engine::RunPhysics() {
   physicsTimeOwed_ += time.deltaTime;
   int steps = 0;
   while (physicsTimeOwed_ + kTimeSlack >= step && steps < kMaxPhysicsStepsPerFrame) {
-    for (auto& system : systems_) system->FixedStep(static_cast<float>(step));
+    ForEachSystem([&](EngineSystem& s) { s.FixedStep(static_cast<float>(step)); });
     physicsTimeOwed_ -= step;
     ++steps;
   }
   physicsTimeOwed_ = std::min(physicsTimeOwed_, step);  // a long stall is forgiven, not replayed
-  for (auto& system : systems_) system->AfterFixedSteps();
+  ForEachSystem([](EngineSystem& s) { s.AfterFixedSteps(); });
+}
+
+void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& call) {
+  // By index: a system may be created on first use in the middle of this loop.
+  for (size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
 }
 
 void Engine::ForEachActiveComponent(const std::function<void(Component&)>& call) {

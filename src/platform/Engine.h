@@ -109,6 +109,7 @@ class Engine {
   void UnloadScene(Scene& scene);
   void Awaken(Component& component);
   void ForEachActiveComponent(const std::function<void(Component&)>& call);
+  void ForEachSystem(const std::function<void(EngineSystem&)>& call);
 
   std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;
   std::unique_ptr<Scene> activeScene_;

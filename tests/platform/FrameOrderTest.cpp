@@ -108,3 +108,31 @@ TEST_F(EngineTest, ClocksAdvanceScaledAndUnscaled) {
 
 }  // namespace
 }  // namespace qm::testing
+
+namespace qm::testing {
+namespace {
+
+class LateSystem : public EngineSystem {
+ public:
+  using EngineSystem::EngineSystem;
+  int animated = 0;
+  void Animate(float) override { ++animated; }
+};
+
+// Creates the late system from inside the frame, as a collider made by an animation
+// event would create the physics world.
+class SpawningSystem : public EngineSystem {
+ public:
+  using EngineSystem::EngineSystem;
+  void Animate(float) override { engine().System<LateSystem>(); }
+};
+
+TEST_F(EngineTest, ASystemCreatedDuringTheFrameJoinsItSafely) {
+  engine.System<SpawningSystem>();
+  Frames(2);
+  ASSERT_NE(engine.FindSystem<LateSystem>(), nullptr);
+  EXPECT_EQ(engine.FindSystem<LateSystem>()->animated, 2);
+}
+
+}  // namespace
+}  // namespace qm::testing
