@@ -1,0 +1,20 @@
+#include "platform/camera/ColorCorrection.h"
+
+#include <cmath>
+
+namespace qm {
+namespace {
+const Vec3 kLumaWeights(0.2126f, 0.7152f, 0.0722f);  // Rec. 709
+}  // namespace
+
+Vec3 ColorCorrection::Apply(const Vec3& rgb) const {
+  Vec3 c = rgb * std::exp2(exposure);
+  c = (c - Vec3(0.5f)) * contrast + Vec3(0.5f);
+  const float luma = glm::dot(c, kLumaWeights);
+  c = Vec3(luma) + (c - Vec3(luma)) * saturation;
+  c += Vec3(brightness);
+  c *= Vec3(tint);
+  return glm::clamp(c, Vec3(0.0f), Vec3(1.0f));
+}
+
+}  // namespace qm

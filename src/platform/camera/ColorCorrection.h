@@ -1,0 +1,24 @@
+// ColorCorrection: an image effect on a camera that regrades the whole view:
+// exposure, contrast, saturation, brightness and a tint, applied to every pixel in that
+// order. A negative contrast turns the picture into its negative. The component is the
+// effect's settings; enabling or disabling it switches the effect.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace qm {
+
+class ColorCorrection : public ComponentOf<ColorCorrection> {
+ public:
+  float exposure = 0.0f;    // stops: each one doubles the light
+  float contrast = 1.0f;    // around mid grey; 0 flat grey, -1 the negative
+  float saturation = 1.0f;  // 0 grey, 1 unchanged, above 1 more vivid
+  float brightness = 0.0f;  // added to every channel
+  Vec4 tint{1.0f, 1.0f, 1.0f, 1.0f};
+
+  // What the effect makes of one pixel's colour (channels 0..1, result clamped).
+  Vec3 Apply(const Vec3& rgb) const;
+};
+
+}  // namespace qm

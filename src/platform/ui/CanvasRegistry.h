@@ -1,0 +1,35 @@
+// CanvasRegistry: the enabled canvases of an engine. Only outermost canvases count: a
+// canvas inside another one draws as part of it. Overlays draw after the world, in
+// sorting order (equal orders: the one enabled later on top).
+#pragma once
+
+#include <vector>
+
+#include "platform/EngineSystem.h"
+#include "platform/Object.h"
+
+namespace qm {
+
+class Canvas;
+
+class CanvasRegistry : public EngineSystem {
+ public:
+  using EngineSystem::EngineSystem;
+
+  void Add(Canvas& canvas);
+  void Remove(const Canvas& canvas);
+
+  // Bottom first.
+  std::vector<Canvas*> overlaysInDrawOrder() const;
+  std::vector<Canvas*> worldCanvasesInDrawOrder() const;
+  // Topmost first: overlays from the top, then world-space canvases from the top.
+  std::vector<Canvas*> canvasesInHitOrder() const;
+
+  void LayoutAll();
+
+ private:
+  std::vector<Canvas*> Live(bool overlays) const;
+  std::vector<Ref<Canvas>> canvases_;
+};
+
+}  // namespace qm

@@ -1,0 +1,17 @@
+#include "platform/ui/EventTrigger.h"
+
+namespace qm {
+
+bool EventTrigger::HandlesPress() const {
+  return pointerDown.HasListeners() || pointerUp.HasListeners() || pointerClick.HasListeners();
+}
+
+bool EventTrigger::HandlesDrag() const {
+  return beginDrag.HasListeners() || drag.HasListeners() || endDrag.HasListeners();
+}
+
+void EventTrigger::RemapReferences(const CloneMap& map) {
+  for (auto* event : {&pointerDown, &pointerUp, &pointerClick, &beginDrag, &drag, &endDrag}) event->Remap(map);
+}
+
+}  // namespace qm

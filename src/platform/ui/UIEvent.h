@@ -1,0 +1,87 @@
+// UIEvent: what a widget calls when something happens to it (a click, a new value).
+// Listeners are functions added at run time, or calls by name on a component, which
+// templates copy and point at the copy's own components. A copied event keeps only its
+// calls by name: run-time functions belong to whoever added them to the original.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/MethodTable.h"
+
+namespace qm {
+
+template <typename... Args>
+class UIEvent {
+ public:
+  using Listener = std::function<void(Args...)>;
+
+  UIEvent() = default;
+  UIEvent(const UIEvent& other) : calls_(other.calls_) {}
+  UIEvent& operator=(const UIEvent& other) {
+    calls_ = other.calls_;
+    listeners_.clear();
+    return *this;
+  }
+
+  // Returns a number to remove the listener with.
+  int AddListener(Listener listener) {
+    listeners_.push_back({++lastId_, std::move(listener)});
+    return lastId_;
+  }
+  void RemoveListener(int id) {
+    std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+  }
+  // Removes the run-time listeners; calls by name stay.
+  void RemoveAllListeners() { listeners_.clear(); }
+
+  // Calls `method` of `target` (from its Methods() table) with a fixed argument.
+  void AddCall(Component& target, std::string method, MethodArg arg = {}) {
+    calls_.push_back({Ref<Component>(target), std::move(method), std::move(arg)});
+  }
+
+  bool HasListeners() const { return !calls_.empty() || !listeners_.empty(); }
+
+  void Invoke(Args... args) {
+    const std::vector<Call> calls = calls_;  // a listener may change the lists
+    for (const Call& call : calls) Run(call);
+    const std::vector<Entry> listeners = listeners_;
+    for (const Entry& entry : listeners)
+      if (entry.listener) entry.listener(args...);
+  }
+
+  void Remap(const CloneMap& map) {
+    for (Call& call : calls_) map.Remap(call.target);
+  }
+
+ private:
+  struct Entry {
+    int id = 0;
+    Listener listener;
+  };
+  struct Call {
+    Ref<Component> target;
+    std::string method;
+    MethodArg arg;
+  };
+
+  static void Run(const Call& call) {
+    Component* target = call.target.get();
+    if (!target) return;  // its object is gone
+    const MethodTable* methods = target->Methods();
+    if (!methods || !methods->Invoke(*target, call.method, call.arg))
+      Log::Warning("a widget calls \"", call.method, "\" on ", target->gameObject().name,
+                   ", which has no operation of that name");
+  }
+
+  std::vector<Call> calls_;
+  std::vector<Entry> listeners_;
+  int lastId_ = 0;
+};
+
+}  // namespace qm
