@@ -117,7 +117,10 @@ void Engine::SampleInput() {
 
 void Engine::RunPhysics() {
   const double step = time.fixedDeltaTime;
-  if (step <= 0.0) return;
+  if (step <= 0.0) {
+    ForEachSystem([](EngineSystem& s) { s.AfterFixedSteps(); });
+    return;
+  }
   physicsTimeOwed_ += time.deltaTime;
   int steps = 0;
   while (physicsTimeOwed_ + kTimeSlack >= step && steps < kMaxPhysicsStepsPerFrame) {

@@ -1,5 +1,7 @@
 #include "platform/camera/Camera.h"
 
+#include "platform/camera/PointerEvents.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,7 +32,11 @@ std::vector<Camera*> Camera::allCameras(const Engine& engine) {
   return registry ? registry->camerasInDrawOrder() : std::vector<Camera*>{};
 }
 
-void Camera::OnEnable() { engine().System<CameraRegistry>().Add(*this); }
+void Camera::OnEnable() {
+  engine().System<CameraRegistry>().Add(*this);
+  // A scene seen through a camera can be pressed: objects by their colliders, widgets too.
+  engine().System<PointerEvents>();
+}
 
 void Camera::OnDisable() {
   if (auto* registry = engine().FindSystem<CameraRegistry>()) registry->Remove(*this);

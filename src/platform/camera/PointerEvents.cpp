@@ -1,5 +1,8 @@
 #include "platform/camera/PointerEvents.h"
 
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/camera/Camera.h"
@@ -11,6 +14,13 @@ namespace qm {
 PointerEvents::PointerEvents(Engine& engine) : EngineSystem(engine) {
   // Made now, not while the engine walks its systems (a press may show the first canvas).
   engine.System<UIEventSystem>();
+  engine.System<PhysicsWorld>();
+  // Objects are found by their colliders; tests may swap in their own tester.
+  tester_ = std::make_unique<OverlapPointHitTester>([&engine](Vec2 point) {
+    std::vector<GameObject*> hits;
+    for (Collider2D* collider : engine.System<PhysicsWorld>().OverlapPoint(point)) hits.push_back(&collider->gameObject());
+    return hits;
+  });
 }
 PointerEvents::~PointerEvents() = default;
 

@@ -10,6 +10,7 @@
 #include "platform/camera/PointerHitTester.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/ui/RectTransform.h"
 
 namespace qm::testing {
@@ -188,6 +189,34 @@ TEST_F(PointerEventsTest, APressedObjectThatIsDestroyedIsForgotten) {
   Send(Type::PointerUp, kPlay);
   Frames(1);
   EXPECT_EQ(journal.lines, (std::vector<std::string>{"Play down", "Play drag"}));
+}
+
+}  // namespace
+}  // namespace qm::testing
+
+namespace qm::testing {
+namespace {
+
+// Without a tester of its own, the pointer finds objects by their physics colliders.
+TEST_F(EngineTest, PointerFindsObjectsByTheirColliders) {
+  GameObject& cameraObject = scene().CreateObject("Main Camera");
+  cameraObject.tag = Camera::kMainCameraTag;
+  cameraObject.transform().localPosition = Vec3(0, 0, -10);
+  cameraObject.AddComponent<Camera>();
+  GameObject& play = scene().CreateObject("Play");
+  play.AddComponent<CircleCollider2D>().radius = 1.0f;
+  play.AddComponent<MouseListener>(&journal, "Play");
+  Frames(1);
+  engine.input.Inject({InputEvent::Type::PointerDown, 0, Vec2(540, 960), Key::Escape, true});
+  Frames(1);
+  engine.input.Inject({InputEvent::Type::PointerUp, 0, Vec2(540, 960), Key::Escape, true});
+  Frames(1);
+  EXPECT_TRUE(journal.Has("Play down"));
+  EXPECT_TRUE(journal.Has("Play click"));
+  journal.lines.clear();
+  engine.input.Inject({InputEvent::Type::PointerDown, 0, Vec2(540, 1700), Key::Escape, true});
+  Frames(1);
+  EXPECT_FALSE(journal.Has("Play down"));
 }
 
 }  // namespace
