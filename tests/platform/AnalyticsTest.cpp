@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "platform/Analytics.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +18,13 @@ namespace fs = std::filesystem;
 
 using Values = std::map<std::string, std::string>;
 
-class AnalyticsTest : public testing::Test {
+class AnalyticsTest : public ::testing::Test {
  protected:
   AnalyticsTest() {
-    std::random_device random;
-    folder_ = fs::temp_directory_path() /
-              ("qm-analytics-" + std::to_string(getpid()) + "-" + std::to_string(random()) + std::to_string(random()));
-    fs::create_directories(folder_);
   }
   ~AnalyticsTest() override {
     Analytics::Close();
     Analytics::SetListener(nullptr);
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
   }
 
   static std::vector<std::string> Lines(const fs::path& file) {
@@ -39,7 +34,8 @@ class AnalyticsTest : public testing::Test {
     return lines;
   }
 
-  fs::path folder_;
+  testing::TempFolder temp_{"qm-analytics"};
+  const fs::path& folder_ = temp_.path();
 };
 
 TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesAndFlushedEach) {

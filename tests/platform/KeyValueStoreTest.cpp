@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "platform/KeyValueStore.h"
 
 #include <gtest/gtest.h>
@@ -26,27 +27,7 @@ namespace qm {
 namespace {
 namespace fs = std::filesystem;
 
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device random;
-    path_ = fs::temp_directory_path() /
-            ("qm-kvs-" + std::to_string(getpid()) + "-" + std::to_string(random()) + std::to_string(random()));
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const fs::path& path() const { return path_; }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
+using ::qm::testing::TempFolder;
 
 // Collects the log lines while alive.
 class LogCapture {
@@ -81,10 +62,10 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
 }
 
 // Compares file contents without printing kilobytes of binary on a mismatch.
-testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
-  if (actual == expected) return testing::AssertionSuccess();
+::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
   size_t at = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first - actual.begin();
-  return testing::AssertionFailure() << "contents differ: " << actual.size() << " bytes instead of "
+  return ::testing::AssertionFailure() << "contents differ: " << actual.size() << " bytes instead of "
                                      << expected.size() << ", first difference at byte " << at;
 }
 
@@ -537,7 +518,7 @@ struct ShapeCase {
 
 void PrintTo(const ShapeCase& shape, std::ostream* out) { *out << shape.name; }
 
-class KeyValueStoreShape : public testing::TestWithParam<ShapeCase> {};
+class KeyValueStoreShape : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(KeyValueStoreShape, APrefsTableOfTheWrongShapeIsMovedAside) {
   TempFolder folder;
@@ -565,7 +546,7 @@ TEST_P(KeyValueStoreShape, APrefsTableOfTheWrongShapeIsMovedAside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, KeyValueStoreShape,
-    testing::Values(
+    ::testing::Values(
         ShapeCase{"exact", kPrefsTable, true},
         ShapeCase{"no_prefs_table_yet", "SELECT 1", true},
         ShapeCase{"written_differently",
@@ -598,7 +579,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "('int','float','string')), value NOT NULL); CREATE TABLE t(x); "
                   "CREATE TRIGGER prefs AFTER INSERT ON t BEGIN SELECT 1; END",
                   true}),
-    [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
 TEST(KeyValueStoreCorrupt, AWrongShapeDatabaseMovesWithItsWal) {
   TempFolder folder;

@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "platform/RemoteTuning.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // A temp folder for one tuning.json; logs are collected while the fixture lives.
-class RemoteTuningTest : public testing::Test {
+class RemoteTuningTest : public ::testing::Test {
  protected:
   RemoteTuningTest() {
-    std::random_device random;
-    folder_ = fs::temp_directory_path() /
-              ("qm-tuning-" + std::to_string(getpid()) + "-" + std::to_string(random()) + std::to_string(random()));
-    fs::create_directories(folder_);
     previous_ = Log::SetListener([this](LogLevel level, std::string_view line) {
       if (level == LogLevel::Warning) warnings_.emplace_back(line);
       if (level == LogLevel::Error) errors_.emplace_back(line);
@@ -32,8 +29,6 @@ class RemoteTuningTest : public testing::Test {
   ~RemoteTuningTest() override {
     RemoteTuning::Clear();
     Log::SetListener(std::move(previous_));
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
   }
 
   fs::path Write(const std::string& text) {
@@ -42,7 +37,8 @@ class RemoteTuningTest : public testing::Test {
     return file;
   }
 
-  fs::path folder_;
+  testing::TempFolder temp_{"qm-tuning"};
+  const fs::path& folder_ = temp_.path();
   std::vector<std::string> warnings_;
   std::vector<std::string> errors_;
 
