@@ -1,0 +1,24 @@
+// SpriteRenderer: what an object looks like when drawn, a named sprite tinted by a
+// colour. Drawing itself belongs to the renderer; animators write the sprite and colour.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace qm {
+
+class SpriteRenderer : public ComponentOf<SpriteRenderer> {
+ public:
+  SpriteRenderer() = default;
+  explicit SpriteRenderer(std::string spriteName) : sprite(std::move(spriteName)) {}
+
+  std::string sprite;                  // the sprite's name; empty draws nothing
+  Vec4 color{1.0f, 1.0f, 1.0f, 1.0f};  // RGBA, multiplied with the sprite
+  int sortingOrder = 0;                // higher is drawn later, on top
+  bool flipX = false;
+  bool flipY = false;
+};
+
+}  // namespace qm
