@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundLibrary.h"
+#include "platform/audio/TestFiles.h"
+
+namespace qm::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+double PeakOf(const AudioClip& clip) {
+  double peak = 0.0;
+  for (float s : clip.samples) peak = std::max(peak, static_cast<double>(std::fabs(s)));
+  return peak;
+}
+
+struct ShippedSound {
+  const char* name;
+  double seconds;
+};
+
+class ShippedSoundTest : public ::testing::TestWithParam<ShippedSound> {};
+
+// Every sound the game ships renders without a complaint, is as long as its recipe says and is
+// not silent (silence is what a broken recipe would give).
+TEST_P(ShippedSoundTest, RendersAudibly) {
+  LogCapture log;
+  SoundLibrary library(QM_SOURCE_ASSETS "/sounds");
+  const ClipPtr clip = library.Get(GetParam().name);
+  EXPECT_THAT(log.Errors(), ::testing::IsEmpty());
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->frames(), std::llround(GetParam().seconds * kOutputSampleRate));
+  EXPECT_GT(PeakOf(*clip), 0.1);
+  EXPECT_LE(PeakOf(*clip), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, ShippedSoundTest,
+                         ::testing::Values(ShippedSound{"button_click", 0.06}, ShippedSound{"star_pop", 0.4},
+                                           ShippedSound{"star_inflate", 1.5}, ShippedSound{"explosion", 1.2},
+                                           ShippedSound{"gunshot", 0.3}, ShippedSound{"hit", 0.2},
+                                           ShippedSound{"coin", 0.35}, ShippedSound{"heart_lost", 0.6},
+                                           ShippedSound{"death", 1.6}, ShippedSound{"thunder", 1.8},
+                                           ShippedSound{"menu_music", 32 * 60.0 / 100},
+                                           ShippedSound{"round_music", 32 * 60.0 / 140},
+                                           ShippedSound{"invert_music", 16 * 60.0 / 90}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoundLibrary, ListsTheRecipesOfItsFolder) {
+  TempFolder folder;
+  folder.Write("b.json", "{}");
+  folder.Write("a.json", "{}");
+  folder.Write("notes.md", "not a recipe");
+  EXPECT_EQ(SoundLibrary(folder.path()).Names(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(SoundLibrary, KeepsEachClipOnceRendered) {
+  TempFolder folder;
+  folder.Write("tone.json", R"({"duration": 0.1, "layers": [{"wave": "sine", "frequency": 440}]})");
+  SoundLibrary library(folder.path());
+  const ClipPtr first = library.Get("tone");
+  EXPECT_EQ(first, library.Get("tone"));
+  EXPECT_EQ(first->name, "tone");
+}
+
+struct BrokenSound {
+  const char* name;
+  const char* fileText;  // null: no file at all
+  const char* problem;
+};
+
+class BrokenSoundTest : public ::testing::TestWithParam<BrokenSound> {};
+
+TEST_P(BrokenSoundTest, PlaysAsSilenceAndSaysWhyOnce) {
+  TempFolder folder;
+  const BrokenSound& c = GetParam();
+  if (c.fileText) folder.Write(std::string(c.name) + ".json", c.fileText);
+  SoundLibrary library(folder.path());
+  LogCapture log;
+  const ClipPtr clip = library.Get(c.name);
+  library.Get(c.name);
+  ASSERT_TRUE(clip);
+  EXPECT_GT(clip->frames(), 0);
+  EXPECT_EQ(PeakOf(*clip), 0.0);
+  const std::string file = (folder.path() / (std::string(c.name) + ".json")).string();
+  EXPECT_THAT(log.Matching(LogLevel::Error, {file, c.problem}), ::testing::SizeIs(1));
+  EXPECT_THAT(log.Matching(LogLevel::Error, {file, "plays as silence"}), ::testing::SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sounds, BrokenSoundTest,
+    ::testing::Values(BrokenSound{"missing", nullptr, "cannot be read"},
+                      BrokenSound{"garbled", "{\"duration\": 0.1, \"layers\": [", "not valid JSON"},
+                      BrokenSound{"misspelt", R"({"duration": 0.1, "layers": [{"wave": "sqare", "frequency": 9}]})",
+                                  "layers[0].wave: unknown wave \"sqare\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoundLibrary, RefusesNamesThatAreNotPlainFileNames) {
+  TempFolder folder;
+  SoundLibrary library(folder.path() / "sounds");
+  LogCapture log;
+  const ClipPtr clip = library.Get("../escape");
+  EXPECT_EQ(PeakOf(*clip), 0.0);
+  EXPECT_THAT(log.Matching(LogLevel::Error, {"../escape", "not a recipe name"}), ::testing::SizeIs(1));
+}
+
+}  // namespace
+}  // namespace qm::testing
