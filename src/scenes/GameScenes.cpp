@@ -3,14 +3,16 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "scenes/LevelScene.h"
 #include "scenes/StartScene.h"
 
 namespace qm {
 
 void RegisterGameScenes(Engine& engine, const LaunchSettings& settings) {
   engine.RegisterScene(std::string(kStartSceneName), [settings](Scene& scene) { BuildStartScene(scene, settings); });
+  engine.RegisterScene(kLevelSceneName, [settings](Scene& scene) { BuildLevelScene(scene, settings); });
 }
 
-std::vector<std::string_view> GameSceneNames() { return {kStartSceneName}; }
+std::vector<std::string_view> GameSceneNames() { return {kStartSceneName, kLevelSceneName}; }
 
 }  // namespace qm

@@ -15,6 +15,7 @@ struct LaunchSettings {
   bool unlimited = false;
   bool forceShowAds = false;
   bool debugBuild = false;
+  bool autoplay = false;  // headless and demo runs: the autopilot plays the rounds
 };
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "services/EmptyAdsPlugin.h"
 #include "services/EmptySocialPlugin.h"
+#include "services/StoreRatingPlugins.h"
 
 namespace qm {
 
@@ -22,6 +23,7 @@ PluginManager::PluginManager(TargetAppstore target) {
   }
   socialPlugin = std::make_unique<EmptySocialPlugin>();
   adsPlugin = std::make_unique<EmptyAdsPlugin>();
+  storeRatingPlugin = MakeStoreRating(target, StoreLinks::Load(StoreLinks::DefaultFile()), MakeStoreLinkLauncher());
 }
 
 }  // namespace qm

@@ -1,0 +1,31 @@
+// EnemyTunables: what designers tune per ground enemy kind, read from
+// assets/enemies/<kind>.json (documented in assets/enemies/README.md).
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace qm {
+
+struct EnemyTunables {
+  float runSpeed = 1.0f;
+  float shootDelay = 1.65f;
+  float maxDistanceToWalk = 3.0f;
+  float difficulty = 1.0f;
+  float reverseMult = 1.0f;
+  float bulletSpeed = 3.0f;
+  std::string projectile = "bullet";  // "bullet" or "bomb" (not for the sniper and the robot)
+  // The missile's steering: turn rate and the bounds of a random turn, degrees.
+  float missileRotateSpeed = 3.0f;
+  float missileNegativeXrate = -25.0f;
+  float missilePositiveXrate = 25.0f;
+};
+
+// Fields the file leaves out keep their defaults; a missing or malformed file, or a field
+// of the wrong kind, is logged with the file's name and its defaults are used.
+EnemyTunables LoadEnemyTunables(const std::filesystem::path& file, EnemyTunables defaults = {});
+
+// assets/enemies/
+std::filesystem::path EnemyAssetsFolder();
+
+}  // namespace qm

@@ -1,0 +1,231 @@
+// GameManager, the end of a round: the revive offer and its countdown, the game over,
+// the results and what they settle into the saved state, interstitial adverts, and
+// leaving the round.
+#include <map>
+#include <string>
+
+#include "core/DataStorage.h"
+#include "core/PluginManager.h"
+#include "core/PrefsNames.h"
+#include "levels/LevelManager.h"
+#include "platform/Analytics.h"
+#include "platform/Engine.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "round/GameManager.h"
+#include "round/GameOverScript.h"
+#include "round/Initialize.h"
+#include "round/PlayerControllerBase.h"
+
+namespace qm {
+namespace {
+
+void HidePanel(const Ref<GameObject>& panel) {
+  if (!panel) return;
+  if (Animator* animator = panel->GetComponentInChildren<Animator>(true)) animator->SetTrigger("hide");
+}
+
+}  // namespace
+
+void GameManager::ShowRevivePanel(DeathType gameOverType) {
+  if (playerController) playerController->FreeController();
+  deathType = gameOverType;
+  IAdsPlugin* ads = Ads();
+  const bool offered = ads && ads->IsRewardedAdAvailable() && !reviveUsed && playerScore >= kReviveMinScore &&
+                       deathType == DeathType::BulletHitDeath;
+  if (!offered) {
+    Gameover();
+    return;
+  }
+  reviveTimerRoutine = StartCoroutine(ReviveCountdownStep());
+  if (revivePanel) revivePanel->SetActive(true);
+}
+
+Routine GameManager::ReviveCountdownStep() {
+  co_await Wait(1.0);
+  if (reviveTime > 0) {
+    --reviveTime;
+    if (reviveTimerText) reviveTimerText->text = std::to_string(reviveTime);
+    reviveTimerRoutine = StartCoroutine(ReviveCountdownStep());
+  } else {
+    SkipRevive();
+  }
+}
+
+void GameManager::Revive() {
+  StopCoroutine(reviveTimerRoutine);
+  Analytics::CustomEvent("Watch Video Ad", {{"Revive Request", "Revive"}});
+  IAdsPlugin* ads = Ads();
+  if (!ads) {
+    SkipRevive();
+    return;
+  }
+  const Ref<GameManager> self(this);
+  ads->ShowRewardedAds(
+      [self](bool) {
+        if (self) self->FreezeGame();
+      },
+      [self](bool success) {
+        GameManager* round = self.get();
+        if (!round) return;  // the round is gone; nothing to revive
+        round->UnFreezeGame();
+        if (!success) {
+          round->SkipRevive();
+          return;
+        }
+        round->reviveUsed = true;
+        HidePanel(round->revivePanel);
+        if (round->playerController) round->playerController->Revive();
+        round->PauseButton("in");
+        if (round->levelManager) round->levelManager->ResumeInvert();
+        Analytics::CustomEvent("Watch Video Ad", {{"Revive Reward", "Revive"}});
+      });
+}
+
+void GameManager::SkipRevive() {
+  StopCoroutine(reviveTimerRoutine);
+  if (reviveButton) reviveButton->interactable = false;
+  HidePanel(revivePanel);
+  Gameover();
+}
+
+void GameManager::Gameover() {
+  if (roundEnded_) return;
+  roundEnded_ = true;
+  if (deathType == DeathType::BulletHitDeath) {
+    if (paperHolePrefab && playerController)
+      scene().Instantiate(*paperHolePrefab, playerController->transform().position(), IdentityRotation());
+    Invoke("showResults", kBulletDeathResultsDelay);
+  } else {
+    Invoke("showResults", kEatenDeathResultsDelay);
+  }
+  SetFollowerSpriteOrder(kFollowerSortingOrderAtGameOver);
+  const int level = levelManager ? levelManager->CurrentLevel() : 0;
+  Analytics::CustomEvent("Level Failed", {{"Level", std::to_string(level)}, {"Score", std::to_string(playerScore)}});
+}
+
+void GameManager::showResults() {
+  if (interstitialAdsInterval > 0 && currentPlayedRound % interstitialAdsInterval == 0) {
+    ShowInterstitial();
+  } else if (interstitialAdsInterval <= 0) {
+    Log::Warning("round: interstitialAdsInterval is ", interstitialAdsInterval, "; no interstitial is considered");
+  }
+  GameOverScript* panel = ChooseResultsPanel();
+  if (panel) {
+    if (playerController) panel->transform().SetPosition(playerController->transform().position());
+    panel->gameObject().SetActive(true);
+  }
+  XpCounter();
+  if (panel) panel->Init(playerScore, 0, 0, erasersCollected, 0, remainedScore, deathType);
+  if (deathType == DeathType::BulletHitDeath && playerController) playerController->PlayDieAnimation();
+}
+
+GameOverScript* GameManager::ChooseResultsPanel() const {
+  // The panel opens on the side away from the head.
+  const bool headOnLeft = !playerController || playerController->transform().position().x <= 0.0f;
+  GameOverScript* panel = headOnLeft ? gameoverPanelRight.get() : gameoverPanelLeft.get();
+  if (!panel) Log::Error("round: no results panel for the ", headOnLeft ? "right" : "left", " side");
+  return panel;
+}
+
+void GameManager::XpCounter() {
+  KeyValueStore& store = Prefs::Store();
+  const long long carried = static_cast<long long>(store.GetInt(PrefsNames::REMAINED_XP, 0)) + playerScore;
+  remainedScore = static_cast<int>(carried % kXpPerSpinner);
+  spinnersCollected += static_cast<int>(carried / kXpPerSpinner);
+  if (isHighscoreChanged) {
+    DataStorage::SaveHighscore(playerScore);
+    if (PluginManager::socialPlugin) PluginManager::socialPlugin->SumbitScoreToLeaderboard(playerScore);
+  }
+  const int level = levelManager ? levelManager->CurrentLevel() : 0;
+  if (DataStorage::GetLastLevel() < level) DataStorage::SaveLastLevel(level);
+  if (erasersCollected > 0) DataStorage::AddCurrencyItem(CurrencyName::Eraser, erasersCollected);
+  store.SetInt(PrefsNames::REMAINED_XP, remainedScore);
+}
+
+bool GameManager::InterstitialsAllowed() const {
+  const int level = levelManager ? levelManager->CurrentLevel() : 0;
+  if (Initialize::FORCE_SHOW_ADS_ON || level >= interstitialAdsMinLevelToShow) return true;
+  Log::Info("Interstitial not shown: level index ", level, " is below ", interstitialAdsMinLevelToShow,
+            " and ads are not forced");
+  return false;
+}
+
+void GameManager::ShowStaticInterstitial() {
+  IAdsPlugin* ads = Ads();
+  if (!ads || !InterstitialsAllowed()) return;
+  isShowingInterstitialAd = true;
+  const Ref<GameManager> self(this);
+  ads->ShowStaticInterstitialAds(
+      [self](bool) {
+        if (self) self->FreezeGame();
+      },
+      [self](bool) {
+        if (self) self->UnFreezeGame();
+      });
+}
+
+void GameManager::ShowInterstitial() {
+  IAdsPlugin* ads = Ads();
+  if (!ads || !InterstitialsAllowed()) return;
+  isShowingInterstitialAd = true;
+  DataStorage::SaveLastInterstitialAdTime(LocalTime::Now());
+  const Ref<GameManager> self(this);
+  ads->ShowInterstitialAds(
+      [self](bool) {
+        if (self) self->FreezeGame();
+      },
+      [self](bool) {
+        if (self) self->UnFreezeGame();
+      });
+}
+
+void GameManager::Restart() {
+  if (isPaused) {
+    isPaused = false;
+    time().timeScale = 1.0f;
+  }
+  isRestarting = true;
+  LeaveTo(engine().activeSceneName());
+}
+
+void GameManager::GoToMainMenu() {
+  if (isPaused) {
+    isPaused = false;
+    time().timeScale = 1.0f;
+  }
+  isRestarting = true;
+  LeaveTo("Main Menu");
+}
+
+void GameManager::ShowLastAvailableCharacter() { LeaveTo("Item Selection"); }
+
+void GameManager::LeaveTo(std::string sceneName) {
+  if (loadingImage) {
+    loadingImage->gameObject().SetActive(true);
+    loadingImage->SetTrigger("show");
+  }
+  StartCoroutine(LoadSceneAfter(std::move(sceneName), kSceneChangeDelay));
+}
+
+Routine GameManager::LoadSceneAfter(std::string sceneName, float seconds) {
+  co_await Wait(seconds);
+  if (engine().HasScene(sceneName)) {
+    engine().LoadScene(sceneName);
+    co_return;
+  }
+  // The engine reports the missing scene; the player gets the round back rather than
+  // a closed curtain.
+  engine().LoadScene(sceneName);
+  isRestarting = false;
+  if (loadingImage) {
+    loadingImage->gameObject().SetActive(true);
+    loadingImage->SetEnabled(false);
+    loadingImage->SetEnabled(true);
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,10 @@
+// Star: marks the star object. It has no behaviour; StarManager does the work.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace qm {
+
+class Star : public ComponentOf<Star> {};
+
+}  // namespace qm

@@ -1,0 +1,187 @@
+// The scene "Level": the objects of a round and their wiring.
+#include "scenes/LevelScene.h"
+
+#include "core/PluginManager.h"
+#include "levels/LevelManager.h"
+#include "levels/LevelManagerSetup.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorControllerCache.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/ColorCorrection.h"
+#include "platform/camera/Vignette.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "round/AudioManager.h"
+#include "round/Autopilot.h"
+#include "round/CameraController.h"
+#include "round/EnergyBarController.h"
+#include "round/GameManager.h"
+#include "round/GameOverScript.h"
+#include "round/HeadTemplates.h"
+#include "scenes/LevelScenePanels.h"
+#include "scenes/LevelSceneTunables.h"
+
+namespace qm {
+namespace {
+
+constexpr float kWorldCanvasScale = 0.01f;  // world units per canvas unit
+constexpr int kHeadCount = 9;
+
+void BuildBackdrop(Scene& scene) {
+  GameObject& paper = scene.CreateObject("Paper");
+  paper.transform().localPosition = Vec3(0.0f, 6.0f, 2.0f);
+  paper.transform().localScale = Vec3(26.0f, 18.0f, 1.0f);
+  paper.AddComponent<SpriteRenderer>("paper_background").sortingOrder = -10;
+  GameObject& ground = scene.CreateObject("Ground");
+  ground.transform().localScale = Vec3(26.0f, 1.0f, 1.0f);
+  ground.AddComponent<SpriteRenderer>("ground_line").sortingOrder = -5;
+}
+
+Camera& BuildCamera(Scene& scene, GameManager& round, const LevelSceneTunables::CameraValues& values) {
+  GameObject& rig = scene.CreateObject("Camera Rig");
+  rig.transform().localPosition = values.startPosition;
+  GameObject& lens = scene.CreateObject("Game Camera", &rig);
+  lens.tag = Camera::kMainCameraTag;
+  Camera& camera = lens.AddComponent<Camera>();
+  camera.fieldOfView = values.fieldOfView;
+  lens.AddComponent<Animator>(AnimatorAsset("game_camera.json"));
+  Vignette& vignette = lens.AddComponent<Vignette>();
+  lens.AddComponent<ColorCorrection>().SetEnabled(false);  // the inversion's look, when it comes
+
+  CameraController& follow = rig.AddComponent<CameraController>();
+  follow.cam = camera;
+  follow.cameraHorizontalFollow = values.cameraHorizontalFollow;
+  follow.cameraRotationFollow = values.cameraRotationFollow;
+  follow.cameraMotionSpeed = values.cameraMotionSpeed;
+  follow.cameraRotationSpeed = values.cameraRotationSpeed;
+
+  round.gameCamera = camera;
+  round.vignetteEffect = vignette;
+  round.cameraController = follow;
+  return camera;
+}
+
+AudioSource& AddSource(Scene& scene, GameObject& parent, const char* name, const char* group, ClipPtr clip,
+                       bool playNow) {
+  AudioSource& source = scene.CreateObject(name, &parent).AddComponent<AudioSource>();
+  source.outputGroup = group;
+  source.loop = clip != nullptr;
+  source.clip = std::move(clip);
+  source.playOnAwake = playNow;
+  return source;
+}
+
+void BuildAudio(Scene& scene, GameManager& round) {
+  SoundLibrary& sounds = scene.engine().System<AudioMixer>().sounds();
+  GameObject& object = scene.CreateObject("Audio Manager");
+  AudioManager& audio = object.AddComponent<AudioManager>();
+  audio.musicAudioSource = AddSource(scene, object, "Game Music", "Game Music", sounds.Get("round_music"), true);
+  audio.invertMusicAudioSource =
+      AddSource(scene, object, "Invert Music", "Invert Music", sounds.Get("invert_music"), false);
+  audio.sfxAudioSource = AddSource(scene, object, "Sound Effects", "Game SFX", nullptr, false);
+  audio.gameManager = round;
+  round.audioManager = audio;
+}
+
+GameObject& BuildCanvas(Scene& scene, const char* name, bool world, Camera& camera, int sortingOrder) {
+  GameObject& object = scene.CreateObject(name);
+  Canvas& canvas = object.AddComponent<Canvas>();
+  canvas.sortingOrder = sortingOrder;
+  if (world) {
+    canvas.renderMode = CanvasRenderMode::WorldSpace;
+    canvas.worldCamera = camera;
+    object.transform().localScale = Vec3(kWorldCanvasScale, kWorldCanvasScale, 1.0f);
+    RectTransform::Of(object).sizeDelta = Vec2(1800.0f, 1200.0f);
+  }
+  return object;
+}
+
+void BuildTemplates(Scene& scene, GameManager& round) {
+  BuildHeadTemplates(scene);
+  BuildFollowerTemplates(scene);
+  for (int i = 0; i < kHeadCount; ++i) {
+    GameObject* head = scene.FindTemplate(HeadTemplateName(static_cast<CharacterNames>(i)));
+    if (!head) Log::Error("scene \"Level\": no head template \"", HeadTemplateName(static_cast<CharacterNames>(i)), "\"");
+    round.playerPrefabs.emplace_back(head);
+  }
+
+  auto hole = GameObject::CreateTemplate("Paper Hole");
+  hole->transform().localScale = Vec3(1.4f, 1.4f, 1.0f);
+  SpriteRenderer& torn = hole->AddComponent<SpriteRenderer>("particle_dot");
+  torn.color = Vec4(0.12f, 0.1f, 0.08f, 1.0f);
+  torn.sortingOrder = 4;
+  round.paperHolePrefab = scene.AddTemplate(std::move(hole));
+
+  auto bonus = GameObject::CreateTemplate("Bonus Score Text");
+  RectTransform::Of(*bonus).sizeDelta = Vec2(240.0f, 80.0f);
+  Text& text = bonus->AddComponent<Text>();
+  text.text = "+0";
+  text.fontSize = 56;
+  text.alignment = TextAnchor::MiddleCenter;
+  bonus->AddComponent<Animator>(AnimatorAsset("bonus_text.json"));
+  scene.AddTemplate(std::move(bonus));
+  round.bonusScoreText = text;
+}
+
+}  // namespace
+
+void BuildLevelScene(Scene& scene, const LaunchSettings& settings) {
+  if (!PluginManager::adsPlugin || !PluginManager::socialPlugin) {
+    [[maybe_unused]] const PluginManager registry(settings.target);
+  }
+  BuildLevelScene(scene, LevelSceneTunables::Load(LevelSceneTunables::DefaultFile()));
+  if (settings.autoplay) {
+    GameManager* round = scene.FindObjectOfType<GameManager>();
+    scene.CreateObject("Autopilot").AddComponent<Autopilot>().gameManager = round;
+  }
+}
+
+void BuildLevelScene(Scene& scene, const LevelSceneTunables& tunables) {
+  using namespace level_scene;
+  BuildBackdrop(scene);
+  GameManager& round = scene.CreateObject("Game Manager").AddComponent<GameManager>();
+  round.interstitialAdsInterval = tunables.interstitialAdsInterval;
+  round.interstitialAdsMinLevelToShow = tunables.interstitialAdsMinLevelToShow;
+  round.reviveTime = tunables.reviveTime;
+  BuildTemplates(scene, round);
+
+  LevelManager& levels = scene.CreateObject("Level Manager").AddComponent<LevelManager>();
+  levels.gameManager = round;
+  round.levelManager = levels;
+
+  Camera& camera = BuildCamera(scene, round, tunables.camera);
+  BuildAudio(scene, round);
+
+  EnergyBarController& bar = CreateEnergyBar(scene);
+  bar.offset = tunables.energyBar.offset;
+  bar.damping = tunables.energyBar.damping;
+  if (Canvas* own = bar.gameObject().GetComponent<Canvas>()) own->worldCamera = camera;
+  round.energyBarController = bar;
+
+  GameObject& world = BuildCanvas(scene, "World Canvas", true, camera, 2);
+  round.worldCanvas = world;
+  BuildPausePanel(scene, world, round);
+  round.gameoverPanelLeft = BuildResultsPanel(scene, world, round, "Results Left", -1.0f);
+  round.gameoverPanelRight = BuildResultsPanel(scene, world, round, "Results Right", 1.0f);
+
+  GameObject& screen = BuildCanvas(scene, "Screen Canvas", false, camera, 10);
+  BuildScore(scene, screen, round);
+  BuildPauseButton(scene, screen, round);
+  BuildRevivePanel(scene, screen, round, tunables.reviveTime);
+  BuildNotification(scene, screen, round);
+  BuildCataloguePopup(scene, screen, round);
+  GameObject& rating = Widget(scene, screen, "Rate Review Panel", Vec2(0.0f), Vec2(800.0f, 600.0f));
+  rating.SetActive(false);  // the rating request fills it in
+  round.rateReviewPanel = rating;
+  SetUpLevelManager(scene, levels, round, DesignedLevelsFile());
+  BuildLoadingCurtain(scene, screen, round);
+}
+
+}  // namespace qm

@@ -1,0 +1,182 @@
+// The results panel: the coin share, the walk over the heads within reach, the head
+// panel's timing, the counter and sharing.
+#include "RoundFixture.h"
+
+#include "core/DataStorage.h"
+#include "core/StoreProducts.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "round/GameOverScript.h"
+
+namespace qm::testing {
+namespace {
+
+using C = CharacterNames;
+
+class GameOverScriptTest : public RoundTest {
+ protected:
+  // The round ends with `score` (an eaten head: no revive, results 2.5 s later).
+  GameOverScript& Results(int score) {
+    Score(score);
+    head().transform().SetPosition(Vec3(-1.0f, 5.0f, 0.0f));
+    Die(DeathType::EatenDeath);
+    Seconds(2.5);
+    while (!round().gameoverPanelRight->gameObject().activeInHierarchy() && engine.time.frameCount < 100000) Frames(1);
+    return *round().gameoverPanelRight;
+  }
+  bool HeadPanelUp(GameOverScript& panel) { return panel.unlockAnimator->gameObject().activeInHierarchy(); }
+};
+
+TEST(CoinShare, TwelvePercentOfTheScoreRoundedDown) {
+  const std::pair<int, int> cases[] = {{0, 0},       {8, 0},       {9, 1},        {25, 3},
+                                       {1249, 149}, {1250, 150}, {99999, 11999}, {100000, 12000}};
+  for (const auto& [score, coins] : cases) EXPECT_EQ(GameOverScript::CoinsForScore(score), coins) << score;
+}
+
+struct WalkCase {
+  const char* name;
+  std::vector<C> owned;
+  int balance;
+  HeadWalk walk;
+};
+
+TEST(HeadWalk, TheLastAffordableHeadAndTheFirstOutOfReach) {
+  Log::SetQuiet(true);
+  const WalkCase cases[] = {
+      {"Alien and Angel, not Cezar", {}, 20000, {C::Angel, C::Cezar, 8500}},
+      {"one coin short of the first", {}, 14999, {std::nullopt, C::Alien, 1}},
+      {"owned heads are skipped", {C::Alien}, 15000, {std::nullopt, C::Angel, 5000}},
+      {"the Robot is not in the walk", {C::Robot}, 0, {std::nullopt, C::Alien, 15000}},
+      {"the walk stops at the first out of reach", {C::Alien, C::Angel, C::Cezar, C::Cowboy, C::Mozart}, 95000,
+       {std::nullopt, C::Vampire, 555000}},
+      {"everything affordable", {}, 700000, {C::Yokozu, std::nullopt, 0}},
+      {"everything owned", {C::Alien, C::Angel, C::Cezar, C::Cowboy, C::Mozart, C::Vampire, C::Viking, C::Yokozu},
+       1000000, {std::nullopt, std::nullopt, 0}},
+  };
+  for (const WalkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prefs::Install(KeyValueStore::OpenInMemory());
+    for (C head : c.owned) DataStorage::PurchasedCharacter(head);
+    EXPECT_EQ(GameOverScript::WalkHeads(c.balance), c.walk);
+  }
+  Log::SetQuiet(false);
+}
+
+TEST_F(GameOverScriptTest, AnAffordableHeadThenTheNextTargetAfterFiveAndAQuarterSeconds) {
+  DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, 20000 - 120);
+  StartRound();
+  GameOverScript& panel = Results(1000);  // 120 coins: 20000 in all
+  EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::BrindleCoin), 20000);
+  EXPECT_TRUE(HeadPanelUp(panel));
+  EXPECT_EQ(panel.unlockText->text, "Angel unlocked!");
+  EXPECT_EQ(panel.unlockImage->sprite, "head_angel");
+  EXPECT_TRUE(panel.buyButton->gameObject().activeSelf());
+  EXPECT_EQ(ItemSelectionHandOff::lastAvailableCharacter, C::Angel);
+  EXPECT_TRUE(ItemSelectionHandOff::showLastAvailableCharacter);
+  EXPECT_TRUE(Logged("Angel Unlocked"));
+
+  Seconds(4.45);
+  EXPECT_TRUE(ItemSelectionHandOff::showLastAvailableCharacter);
+  Seconds(0.1);
+  EXPECT_FALSE(ItemSelectionHandOff::showLastAvailableCharacter);
+  Frames(1);
+  EXPECT_TRUE(panel.unlockAnimator->IsInState("Leaving"));
+  Seconds(0.75);  // past 5.25 s after the results opened
+  EXPECT_FALSE(panel.buyButton->gameObject().activeSelf());
+  EXPECT_EQ(panel.unlockText->text, "8500 more coins for the next head");
+  EXPECT_EQ(panel.unlockImage->sprite, "head_cezar");
+  EXPECT_EQ(ItemSelectionHandOff::lastAvailableCharacter, C::Cezar);
+  EXPECT_TRUE(ItemSelectionHandOff::showLastAvailableCharacter);
+  EXPECT_TRUE(Logged("Next Character: Cezar Remained: 8500"));
+}
+
+TEST_F(GameOverScriptTest, OnlyATargetIsShownAtOnceAndAnAffordableLastHeadStays) {
+  StartRound();
+  GameOverScript& panel = Results(2500);  // 300 coins
+  EXPECT_TRUE(HeadPanelUp(panel));
+  EXPECT_EQ(panel.unlockText->text, std::to_string(StoreProducts::ALIEN_PRICE - 300) + " more coins for the next head");
+  EXPECT_FALSE(panel.buyButton->gameObject().activeSelf());
+
+  for (C head : {C::Alien, C::Angel, C::Cezar, C::Cowboy, C::Mozart, C::Vampire, C::Viking})
+    DataStorage::PurchasedCharacter(head);
+  DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, StoreProducts::YOKOZU_PRICE);
+  StartRound();
+  GameOverScript& last = Results(0);
+  EXPECT_EQ(last.unlockText->text, "Yokozu unlocked!");
+  EXPECT_TRUE(Logged("No Next Target!!!"));
+  Seconds(8.0);
+  EXPECT_TRUE(last.buyButton->gameObject().activeSelf());
+  EXPECT_TRUE(ItemSelectionHandOff::showLastAvailableCharacter);
+  EXPECT_TRUE(last.unlockAnimator->IsInState("Shown"));
+}
+
+TEST_F(GameOverScriptTest, WithEveryHeadOwnedNothingIsShownAboutHeads) {
+  for (C head : {C::Alien, C::Angel, C::Cezar, C::Cowboy, C::Mozart, C::Vampire, C::Viking, C::Yokozu})
+    DataStorage::PurchasedCharacter(head);
+  StartRound();
+  GameOverScript& panel = Results(5000);
+  Seconds(6.0);
+  EXPECT_FALSE(HeadPanelUp(panel));
+  EXPECT_FALSE(ItemSelectionHandOff::showLastAvailableCharacter);
+}
+
+TEST_F(GameOverScriptTest, TheCounterRisesToTheScoreAndStops) {
+  StartRound();
+  GameOverScript& panel = Results(1249);
+  Seconds(0.7);
+  EXPECT_FALSE(panel.countTotalScore);
+  EXPECT_EQ(panel.totalScoreText->text, "0");
+  float last = 0.0f;
+  int frames = 0;
+  while (panel.skipButton->activeSelf() && frames++ < 60 * 20) {
+    Frames(1);
+    EXPECT_GE(panel.totalScore, last);
+    EXPECT_EQ(panel.totalScore, std::floor(panel.totalScore));
+    last = panel.totalScore;
+  }
+  EXPECT_FALSE(panel.countTotalScore);
+  EXPECT_EQ(panel.totalScoreText->text, "1249");
+  EXPECT_GT(frames, 60) << "it counts, it does not jump";
+}
+
+TEST_F(GameOverScriptTest, AScoreOfZeroStopsOnTheFirstCountingFrame) {
+  StartRound();
+  GameOverScript& panel = Results(0);
+  int countingFrames = 0;
+  for (int i = 0; i < 60; ++i) {
+    Frames(1);
+    if (!panel.skipButton->activeSelf()) break;
+    ++countingFrames;
+  }
+  EXPECT_NEAR(countingFrames, 45, 1);  // waiting 0.75 s, then done
+  EXPECT_EQ(panel.totalScoreText->text, "0");
+}
+
+TEST_F(GameOverScriptTest, SkippingShowsTheScoreAtOnceAndSharingSharesThePartialCount) {
+  StartRound();
+  GameOverScript& panel = Results(40000);
+  Seconds(1.0);
+  panel.ShareScore();
+  EXPECT_TRUE(Logged("Sharing..."));
+  Frames(1);  // the picture is taken at the end of the frame, with the count as it is then
+  const float partial = panel.totalScore;
+  ASSERT_GT(partial, 0.0f);
+  ASSERT_LT(partial, 40000.0f);
+  char expected[96];
+  std::snprintf(expected, sizeof expected, "I scored %.0f points", static_cast<double>(partial));
+  EXPECT_TRUE(Logged(expected)) << expected;
+  EXPECT_TRUE(Logged("sharing needs the renderer"));
+
+  panel.skipButton->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(panel.totalScoreText->text, "40000");
+  Frames(1);
+  EXPECT_FALSE(panel.skipButton->activeSelf());
+  EXPECT_TRUE(panel.myAnimator->IsInState("Settled"));
+
+  Find("World Canvas/Results Right/Sheet/Buttons/Leaderboard Button")->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(social->leaderboardShown, 1);
+}
+
+}  // namespace
+}  // namespace qm::testing

@@ -1,0 +1,125 @@
+// Leaving a round (restart, main menu, item selection) and the interstitial schedule at
+// the results.
+#include "RoundFixture.h"
+
+#include "core/DataStorage.h"
+#include "core/PrefsNames.h"
+#include "levels/LevelManager.h"
+
+namespace qm::testing {
+namespace {
+
+class RoundLeavingTest : public RoundTest {
+ protected:
+  Animator& Curtain() { return *round().loadingImage; }
+};
+
+TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause) {
+  StartRound();
+  const GameManager* first = &round();
+  EXPECT_EQ(first->currentPlayedRound, 1);
+  round().pauseGame(true);
+  round().Restart();
+  EXPECT_FALSE(round().isPaused);
+  EXPECT_EQ(engine.time.timeScale, 1.0f);
+  EXPECT_TRUE(round().IsRestarting());
+  Frames(1);
+  EXPECT_TRUE(Curtain().IsInState("Covering"));
+  Seconds(0.4);
+  EXPECT_EQ(&round(), first);
+  Seconds(0.15);
+  Frames(1);
+  ASSERT_NE(&round(), first);
+  EXPECT_EQ(round().currentPlayedRound, 2);
+  EXPECT_FALSE(round().IsRestarting());
+}
+
+struct LeaveCase {
+  const char* name;
+  const char* operation;
+  const char* scene;
+};
+
+TEST_F(RoundLeavingTest, AScreenThatIsNotInTheBuildKeepsTheRoundGoing) {
+  const LeaveCase cases[] = {
+      {"main menu", "GoToMainMenu", "Main Menu"},
+      {"item selection", "ShowLastAvailableCharacter", "Item Selection"},
+  };
+  for (const LeaveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartRound();
+    const GameManager* before = &round();
+    ASSERT_TRUE(round().gameObject().SendMessage(c.operation));
+    Seconds(0.6);
+    EXPECT_TRUE(Logged(std::string("scene \"") + c.scene + "\" cannot be loaded"));
+    EXPECT_EQ(engine.activeSceneName(), kLevelSceneName);
+    EXPECT_EQ(&round(), before);
+    EXPECT_FALSE(round().IsRestarting());
+    Frames(1);
+    EXPECT_FALSE(Curtain().IsInState("Covered")) << "the curtain lifts again";
+  }
+}
+
+TEST_F(RoundLeavingTest, ScreensThatExistAreLoaded) {
+  engine.RegisterScene("Main Menu", [](Scene&) {});
+  engine.RegisterScene("Item Selection", [](Scene&) {});
+  StartRound();
+  round().GoToMainMenu();
+  Seconds(0.6);
+  EXPECT_EQ(engine.activeSceneName(), "Main Menu");
+  StartRound();
+  round().ShowLastAvailableCharacter();
+  Seconds(0.6);
+  EXPECT_EQ(engine.activeSceneName(), "Item Selection");
+}
+
+struct InterstitialCase {
+  const char* name;
+  int roundsBefore;  // saved; this round is the next one
+  int level;
+  bool forced;
+  bool shown;
+};
+
+TEST_F(RoundLeavingTest, InterstitialsFollowEveryThirdRoundFromTheFourthLevel) {
+  const InterstitialCase cases[] = {
+      {"round 3, level index 3", 2, 3, false, true},
+      {"round 3, level index 2", 2, 2, false, false},
+      {"round 3, forced at level 0", 2, 0, true, true},
+      {"round 4", 3, 5, false, false},
+      {"round 1", 0, 9, false, false},
+      {"round 6", 5, 3, false, true},
+  };
+  for (const InterstitialCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prefs::Install(KeyValueStore::OpenInMemory());
+    DataStorage::SetCurrentPlayedRound(c.roundsBefore);
+    Initialize::FORCE_SHOW_ADS_ON = c.forced;
+    ads->calls.clear();
+    logLines.clear();
+    StartRound();
+    round().levelManager->currentLevel = c.level;
+    Die(DeathType::EatenDeath);
+    Seconds(2.6);
+    EXPECT_EQ(ads->Count("ShowInterstitialAds"), c.shown ? 1 : 0);
+    EXPECT_EQ(Prefs::Store().HasKey(PrefsNames::LAST_INTERSTITIAL_AD_TIME), c.shown);
+    EXPECT_EQ(round().isShowingInterstitialAd, c.shown);
+    const bool dueRound = (c.roundsBefore + 1) % 3 == 0;
+    EXPECT_EQ(Logged("Interstitial not shown"), dueRound && !c.shown);
+    if (c.shown) {
+      ads->Start();
+      EXPECT_EQ(engine.time.timeScale, 0.0f);
+      ads->Close(true);
+      EXPECT_EQ(engine.time.timeScale, 1.0f);
+    }
+  }
+}
+
+TEST_F(RoundLeavingTest, RoundStartPreloadsOnlyTheAdvertsThatAreNotReady) {
+  ads->interstitialReady = true;
+  StartRound();
+  EXPECT_EQ(ads->calls, std::vector<std::string>{"requestRewardedAd"});
+}
+
+}  // namespace
+}  // namespace qm::testing
