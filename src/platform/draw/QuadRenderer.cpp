@@ -169,7 +169,7 @@ void QuadRenderer::DrawFullScreen(SDL_Texture* texture, Vec4 color, int sdlBlend
 }
 
 void QuadRenderer::DrawEffects(const ScreenEffects& effects) {
-  const ColorCorrection& grade = effects.colorCorrection;
+  const ColorCorrectionPass& grade = effects.colorCorrection;
   if (grade.enabled) {
     if (grade.multiply != Vec3(1.0f)) DrawFullScreen(nullptr, Vec4(grade.multiply, 1.0f), SDL_BLENDMODE_MOD);
     if (grade.add != Vec3(0.0f)) DrawFullScreen(nullptr, Vec4(grade.add, 1.0f), SDL_BLENDMODE_ADD);
@@ -178,7 +178,7 @@ void QuadRenderer::DrawEffects(const ScreenEffects& effects) {
     if (SDL_Texture* texture = VignetteTexture(effects.vignette)) DrawFullScreen(texture, Vec4(1.0f), SDL_BLENDMODE_BLEND);
 }
 
-SDL_Texture* QuadRenderer::VignetteTexture(const Vignette& vignette) {
+SDL_Texture* QuadRenderer::VignetteTexture(const VignettePass& vignette) {
   const Vec2 target = TargetSize();
   const int shrink = blits_ ? 1 : kVignetteShrink;
   const int width = std::max(1, static_cast<int>(target.x) / shrink);

@@ -50,7 +50,7 @@ class QuadRenderer {
   void Blit(const Quad& quad, const RectPlacement& placement);
   void DrawEffects(const ScreenEffects& effects);
   void DrawFullScreen(SDL_Texture* texture, Vec4 color, int sdlBlendMode);
-  SDL_Texture* VignetteTexture(const Vignette& vignette);
+  SDL_Texture* VignetteTexture(const VignettePass& vignette);
   Vec2 TargetSize() const;
 
   SDL_Renderer* renderer_;
@@ -61,7 +61,7 @@ class QuadRenderer {
   Vec2 scale_{1.0f, 1.0f};
   Stats stats_;
   SDL_Texture* vignetteTexture_ = nullptr;
-  Vignette vignetteBaked_;
+  VignettePass vignetteBaked_;
 };
 
 }  // namespace qm

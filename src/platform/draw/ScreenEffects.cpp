@@ -5,7 +5,7 @@
 
 namespace qm {
 
-float VignetteOpacity(const Vignette& vignette, Vec2 screen01, float aspect) {
+float VignetteOpacity(const VignettePass& vignette, Vec2 screen01, float aspect) {
   // Distance from the centre with the screen's aspect kept, so the falloff is round;
   // 1 at the corners.
   const Vec2 d((screen01.x - 0.5f) * aspect, screen01.y - 0.5f);
