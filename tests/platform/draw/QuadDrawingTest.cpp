@@ -1,0 +1,195 @@
+// Quads as the player sees them: read back from a headless frame on each renderer.
+#include <gtest/gtest.h>
+
+#include "HeadlessDrawing.h"
+
+namespace qm::testing {
+namespace {
+
+using QuadDrawing = HeadlessDrawing;
+
+TEST_P(QuadDrawing, AQuadLandsOnItsPixelsWithTheOriginAtTheBottomLeft) {
+  DrawList list;
+  list.AddRect({}, Vec2(100, 200), Vec2(300, 400), kRed);
+  const RgbImage image = Draw(list);
+  ASSERT_EQ(image.width, 1080);
+  ASSERT_EQ(image.height, 1920);
+  ExpectColour(At(image, {200, 300}), {255, 0, 0}, 2, "inside");
+  ExpectColour(At(image, {102, 202}), {255, 0, 0}, 2, "just inside the bottom-left corner");
+  ExpectColour(At(image, {297, 397}), {255, 0, 0}, 2, "just inside the top-right corner");
+  ExpectColour(At(image, {96, 300}), {255, 255, 255}, 2, "left of it");
+  ExpectColour(At(image, {200, 404}), {255, 255, 255}, 2, "above it");
+  ExpectColour(At(image, {200, 196}), {255, 255, 255}, 2, "below it");
+  ExpectColour(At(image, {200, 1920 - 300}), {255, 255, 255}, 2, "where a top-left origin would have put it");
+}
+
+TEST_P(QuadDrawing, SortingOrderThenDepthThenOrderAddedDecidesWhatIsOnTop) {
+  struct Layering {
+    int layer = 0, order = 0;
+    float depth = 0.0f;
+  };
+  struct Case {
+    const char* label;
+    Layering first, second;  // first is added first, in red; second in green
+    Rgb onTop;
+  };
+  const Rgb red{255, 0, 0}, green{0, 255, 0};
+  const Case cases[] = {
+      {"higher sorting order wins though added first", {0, 5, 0}, {0, 1, 0}, red},
+      {"same order: the nearer one wins", {0, 2, 1.0f}, {0, 2, 9.0f}, red},
+      {"same order: the farther one is covered", {0, 2, 9.0f}, {0, 2, 1.0f}, green},
+      {"all equal: the one added later wins", {0, 3, 4.0f}, {0, 3, 4.0f}, green},
+      {"a later layer beats any sorting order", {2, -50, 0}, {0, 100, 0}, red},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    Quad& a = list.AddRect({}, Vec2(400, 400), Vec2(600, 600), kRed, c.first.layer, c.first.order);
+    a.depth = c.first.depth;
+    Quad& b = list.AddRect({}, Vec2(450, 450), Vec2(650, 650), kGreen, c.second.layer, c.second.order);
+    b.depth = c.second.depth;
+    ExpectColour(At(Draw(list), {500, 500}), c.onTop, 2, c.label);
+  }
+}
+
+TEST_P(QuadDrawing, FillAmountShowsItsShareOfTheImageFromItsOrigin) {
+  struct Case {
+    const char* label;
+    Fill fill;
+    double share;
+    Vec2 shown, hidden;  // a point that must be drawn and one that must not (offsets in the 400 px quad)
+  };
+  const Case cases[] = {
+      {"horizontal half from the left", {FillMethod::Horizontal, 0.5f, 0, true}, 0.5, {100, 200}, {300, 200}},
+      {"horizontal quarter from the right", {FillMethod::Horizontal, 0.25f, 1, true}, 0.25, {380, 200}, {250, 200}},
+      {"vertical half from the bottom", {FillMethod::Vertical, 0.5f, 0, true}, 0.5, {200, 100}, {200, 300}},
+      {"vertical quarter from the top", {FillMethod::Vertical, 0.25f, 1, true}, 0.25, {200, 380}, {200, 250}},
+      {"radial half from the bottom, clockwise", {FillMethod::Radial360, 0.5f, 0, true}, 0.5, {100, 200}, {300, 200}},
+      {"radial quarter from the bottom, clockwise", {FillMethod::Radial360, 0.25f, 0, true}, 0.25, {100, 100}, {300, 100}},
+      {"radial quarter from the top, anticlockwise", {FillMethod::Radial360, 0.25f, 2, false}, 0.25, {100, 300}, {300, 300}},
+      {"radial, most of it", {FillMethod::Radial360, 0.875f, 0, true}, 0.875, {300, 300}, {240, 60}},
+      {"empty", {FillMethod::Horizontal, 0.0f, 0, true}, 0.0, {-1, -1}, {200, 200}},
+      {"full", {FillMethod::Radial360, 1.0f, 0, true}, 1.0, {200, 200}, {-1, -1}},
+      {"no fill method draws it all whatever the amount", {FillMethod::None, 0.1f, 0, true}, 1.0, {390, 390}, {-1, -1}},
+  };
+  const Vec2 min(300, 300), max(700, 700);
+  for (const Case& c : cases) {
+    DrawList list;
+    list.AddRect({}, min, max, kBlack).fill = c.fill;
+    const RgbImage image = Draw(list);
+    EXPECT_NEAR(Coverage(image, min, max, {0, 0, 0}), c.share, 0.01) << c.label;
+    if (c.shown.x >= 0) ExpectColour(At(image, min + c.shown), {0, 0, 0}, 2, std::string(c.label) + ": shown");
+    if (c.hidden.x >= 0) ExpectColour(At(image, min + c.hidden), {255, 255, 255}, 2, std::string(c.label) + ": hidden");
+  }
+}
+
+TEST_P(QuadDrawing, ColourAlphaBlendsOverWhatIsBelow) {
+  DrawList list;
+  list.AddRect({}, Vec2(0, 0), Vec2(500, 500), Vec4(1.0f, 0.0f, 0.0f, 0.5f));
+  list.AddRect({}, Vec2(600, 0), Vec2(900, 500), Vec4(0.0f, 0.0f, 1.0f, 0.0f));  // invisible
+  const RgbImage image = Draw(list);
+  ExpectColour(At(image, {250, 250}), {255, 128, 128}, 3, "half red over white");
+  ExpectColour(At(image, {700, 250}), {255, 255, 255}, 0, "fully transparent");
+}
+
+// A 2 x 1 texture: red on the left, blue on the right, to see mirroring.
+RgbaImage RedBlue() {
+  RgbaImage image(16, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x) {
+      uint8_t* p = image.At(x, y);
+      p[0] = x < 8 ? 255 : 0;
+      p[2] = x < 8 ? 0 : 255;
+      p[3] = 255;
+    }
+  return image;
+}
+
+TEST_P(QuadDrawing, MirroringByFlagOrByCornersSwapsTheSides) {
+  const Sprite* sprite = atlas->Add("red_blue", RedBlue(), Vec2(16, 8));
+  ASSERT_NE(sprite, nullptr);
+  struct Case {
+    const char* label;
+    bool flipX;
+    bool mirroredCorners;  // a negative x scale, as the transform hands it over
+    Rgb left;
+  };
+  const Case cases[] = {
+      {"as drawn", false, false, {255, 0, 0}},
+      {"flipX", true, false, {0, 0, 255}},
+      {"negative scale", false, true, {0, 0, 255}},
+      {"both cancel out", true, true, {255, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    Quad& quad = list.AddRect(sprite->region, Vec2(200, 200), Vec2(600, 400));
+    quad.flipX = c.flipX;
+    if (c.mirroredCorners) quad.corners = {Vec2(600, 200), Vec2(200, 200), Vec2(200, 400), Vec2(600, 400)};
+    const RgbImage image = Draw(list);
+    ExpectColour(At(image, {250, 300}), c.left, 8, std::string(c.label) + ": left side");
+    ExpectColour(At(image, {550, 300}), {255 - c.left.r, 0, 255 - c.left.b}, 8, std::string(c.label) + ": right side");
+  }
+}
+
+TEST_P(QuadDrawing, ASpriteFromTheArtDrawsItsPicture) {
+  const Sprite* heart = atlas->Get("heart_full");
+  ASSERT_NE(heart, nullptr);
+  EXPECT_EQ(heart->size, Vec2(256, 256));
+  DrawList list;
+  list.AddRect(heart->region, Vec2(100, 100), Vec2(612, 612));
+  const RgbImage image = Draw(list);
+  const Rgb middle = At(image, {356, 356});  // the heart's red, below the highlight
+  EXPECT_GT(middle.r, 180);
+  EXPECT_LT(middle.g, 110);
+  ExpectColour(At(image, {104, 604}), {255, 255, 255}, 2, "the transparent corner shows the paper below");
+}
+
+TEST_P(QuadDrawing, ScreenEffectsGradeTheWorldButNotTheScreenCanvas) {
+  DrawList list;
+  list.AddRect({}, Vec2(0, 0), Vec2(1080, 1920), kWhite, kWorldLayer);
+  list.AddRect({}, Vec2(0, 1800), Vec2(120, 1920), kGreen, kScreenCanvasLayer);  // a UI badge in the corner
+  struct Case {
+    const char* label;
+    ScreenEffects effects;
+    Rgb centre;
+    bool cornerDarker;
+  };
+  ScreenEffects vignette;
+  vignette.vignette.enabled = true;
+  vignette.vignette.intensity = 0.8f;
+  ScreenEffects warm;
+  warm.colorCorrection = {true, Vec3(1.0f, 0.5f, 0.25f), Vec3(0.0f)};
+  ScreenEffects lifted;
+  lifted.colorCorrection = {true, Vec3(0.5f), Vec3(0.25f, 0.0f, 0.0f)};
+  const Case cases[] = {
+      {"nothing enabled", ScreenEffects{}, {255, 255, 255}, false},
+      {"vignette: the centre stays, the corners darken", vignette, {255, 255, 255}, true},
+      {"multiply", warm, {255, 128, 64}, false},
+      {"multiply then add", lifted, {191, 128, 128}, false},
+  };
+  for (const Case& c : cases) {
+    const RgbImage image = Draw(list, kBlack, c.effects);
+    ExpectColour(At(image, {540, 960}), c.centre, 3, c.label);
+    const Rgb corner = At(image, {1075, 5});
+    if (c.cornerDarker) EXPECT_LT(corner.r + corner.g + corner.b, 3 * 255 * 0.45) << c.label;
+    else ExpectColour(corner, c.centre, 3, std::string(c.label) + ": corner");
+    ExpectColour(At(image, {60, 1860}), {0, 255, 0}, 2, std::string(c.label) + ": the UI badge is untouched");
+  }
+}
+
+TEST_P(QuadDrawing, PerspectiveQuadsDrawWithoutBeingRefused) {
+  DrawList list;
+  Quad& quad = list.AddRect({}, Vec2(0), Vec2(1), kBlue);
+  // A floor seen at a slant: the far edge narrow and high.
+  quad.corners = {Vec2(100, 100), Vec2(980, 100), Vec2(700, 900), Vec2(380, 900)};
+  quad.w = {1.0f, 1.0f, 3.0f, 3.0f};
+  const RgbImage image = Draw(list);
+  EXPECT_EQ(quads->lastStats().failedBatches, 0);
+  EXPECT_GT(quads->lastStats().vertices, 6);  // it was cut up
+  ExpectColour(At(image, {540, 500}), {0, 0, 255}, 2, "inside the trapezoid");
+  ExpectColour(At(image, {150, 850}), {255, 255, 255}, 2, "outside the trapezoid");
+}
+
+QM_FOR_EACH_RENDERER(QuadDrawing);
+
+}  // namespace
+}  // namespace qm::testing
