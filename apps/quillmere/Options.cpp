@@ -20,9 +20,10 @@ const std::map<std::string, TargetAppstore>& TargetNames() {
 }
 
 constexpr const char* kNotYet =
-    "\nNot in this build yet: the window (it runs headless and says so), screenshots, the main menu,\n"
-    "rounds and every other screen. The only scene is the start-up scene \"Start\": it seeds the\n"
-    "saved state on the first launch, then asks for the main menu, which is not there yet.\n";
+    "\nScenes of this build: \"Start\" (seeds the first launch, then asks for the main menu) and\n"
+    "\"Level\" (a round: the head, hearts, followers, stars, levels and the ground soldiers, snipers,\n"
+    "big soldiers and robots). Not in this build yet: the main menu and every other screen, aircraft,\n"
+    "trees, clouds and mystery boxes. Until the main menu exists, play a round with --scene Level.\n";
 
 }  // namespace
 

@@ -50,7 +50,7 @@ TEST_F(CommandLineTest, HelpListsTheOptions) {
   EXPECT_EQ(help.status, 0);
   for (const char* option : {"--data-dir", "--target", "--scene", "--headless", "--seed", "--frames", "--fixed-dt",
                              "--record", "--replay", "--screenshot", "--report", "--fresh", "--god", "--unlimited",
-                             "--force-ads", "--debug", "--width", "--height", "--fullscreen"})
+                             "--force-ads", "--debug", "--autoplay", "--width", "--height", "--fullscreen"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   EXPECT_NE(help.out.find("Not in this build yet"), std::string::npos);
 }
