@@ -1,4 +1,5 @@
 #include "quillmere/GameRun.h"
+#include "quillmere/WindowRun.h"
 
 #include <chrono>
 #include <iostream>
@@ -74,9 +75,6 @@ int RunGame(const Options& options) {
       return 2;
     }
   }
-  if (!options.headless) Log::Warning("the window is not part of this build yet: running headless");
-  if (options.screenshotFile) Log::Warning("screenshots need the renderer, which is not part of this build yet");
-
   const uint64_t seed = ChooseSeed(options, replay ? &*replay : nullptr);
   const float frameTime = ChooseFrameTime(options, replay ? &*replay : nullptr);
   Engine engine(seed);
@@ -96,10 +94,11 @@ int RunGame(const Options& options) {
   std::optional<InputReplayer> replayer;
   if (replay) replayer.emplace(*replay);
 
+  WindowRun window(engine, options);
   const int64_t frames = options.frames.value_or(kDefaultHeadlessFrames);
-  for (int64_t i = 0; i < frames; ++i) {
+  for (int64_t i = 0; window.KeepGoing(i, frames); ++i) {
     if (replayer) replayer->InjectFrame(engine.input, engine.time.frameCount + 1);
-    engine.Step(frameTime);
+    window.Step(frameTime);
     for (const InputEvent& event : engine.input.appliedEvents())
       recording.events.push_back({engine.time.frameCount, event});
   }

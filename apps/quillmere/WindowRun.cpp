@@ -1,0 +1,90 @@
+#include "quillmere/WindowRun.h"
+
+#include "menus/FPSDisplay.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/render/FrameLoop.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The checked build's leak report at exit: SDL keeps its connection to the desktop's
+// message bus until SDL_Quit, which a windowed run never calls (it would unload the GL
+// driver, whose own never-freed bookkeeping would then be reported instead).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
+namespace qm {
+
+WindowRun::WindowRun(Engine& engine, const Options& options) : engine_(engine), options_(options) {
+  if (!options_.headless) {
+    if (FrameLoop::DisplayAvailable()) OpenWindow();
+    else Log::Warning("no display on this machine (neither DISPLAY nor WAYLAND_DISPLAY is set): running headless");
+  }
+  if (!windowed_ && options_.screenshotFile) OpenOffscreen();
+}
+
+WindowRun::~WindowRun() = default;
+
+void WindowRun::OpenWindow() {
+  FrameLoopOptions settings;
+  settings.window.width = options_.windowWidth;
+  settings.window.height = options_.windowHeight;
+  settings.window.fullscreen = options_.fullscreen;
+  settings.window.icon = QM_SOURCE_ASSETS "/sprites/icon.svg";
+  settings.onFrameTimeKey = [this] { ToggleFrameTimeDisplay(); };
+  loop_ = FrameLoop::Open(engine_, settings);
+  if (!loop_) {
+    Log::Warning("the window cannot open here (see above): running headless");
+    return;
+  }
+  windowed_ = true;
+  // A replay keeps its recorded frame time to play back exactly.
+  fixedTime_ = options_.replayFile.has_value() || options_.fixedDeltaTimeGiven;
+  AddFrameTimeDisplay();
+}
+
+void WindowRun::OpenOffscreen() {
+  FrameLoopOptions settings;
+  settings.window.headless = true;
+  loop_ = FrameLoop::Open(engine_, settings);
+  if (!loop_) Log::Warning("no renderer can start here (see above): the run goes on, but without a screenshot");
+}
+
+void WindowRun::AddFrameTimeDisplay() {
+  GameObject& holder = engine_.persistentScene().CreateObject("FPSDisplay");
+  FPSDisplay& display = holder.AddComponent<FPSDisplay>();
+  display.SetEnabled(false);
+  frameTimeDisplay_ = display;
+}
+
+void WindowRun::ToggleFrameTimeDisplay() {
+  if (FPSDisplay* display = frameTimeDisplay_.get()) display->SetEnabled(!display->enabled());
+}
+
+bool WindowRun::KeepGoing(int64_t framesDone, int64_t headlessFrames) {
+  bool more = false;
+  if (windowed_) {
+    more = !loop_->quitRequested() && (!options_.frames || framesDone < *options_.frames);
+  } else {
+    more = framesDone < headlessFrames;
+    if (loop_ && framesDone + 1 == headlessFrames) loop_->DrawNextFrame();
+  }
+  if (!more) Finish();
+  return more;
+}
+
+void WindowRun::Step(float fixedFrameTime) {
+  if (!loop_) {
+    engine_.Step(fixedFrameTime);
+    return;
+  }
+  loop_->SetFixedFrameTime(fixedTime_ ? std::optional<float>(fixedFrameTime) : std::nullopt);
+  loop_->Frame();
+}
+
+void WindowRun::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  if (options_.screenshotFile && loop_) loop_->SaveScreenshot(*options_.screenshotFile);
+}
+
+}  // namespace qm

@@ -1,0 +1,36 @@
+#include "menus/FPSDisplay.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/Engine.h"
+#include "platform/ui/OverlayLabels.h"
+
+namespace qm {
+
+std::string FPSDisplay::Format(float seconds) {
+  char line[64];
+  if (seconds > 0.0f) std::snprintf(line, sizeof line, "%.1f ms (%.0f fps)", seconds * 1000.0f, 1.0f / seconds);
+  else std::snprintf(line, sizeof line, "%.1f ms (\u221E fps)", seconds * 1000.0f);
+  return line;
+}
+
+// Real frame time: the readout is about the machine, and pausing the game (time scale 0)
+// must not make it read zero.
+void FPSDisplay::Update() { deltaTime += (engine().time.unscaledDeltaTime - deltaTime) * 0.1f; }
+
+void FPSDisplay::LateUpdate() {
+  const Input& screen = engine().input;
+  const int width = screen.screenWidth(), height = screen.screenHeight();
+  const int lineHeight = height / 50;
+  OverlayLabel label;
+  label.rect = Rect{Vec2(0.0f, static_cast<float>(height - lineHeight)),
+                    Vec2(static_cast<float>(width), static_cast<float>(lineHeight))};
+  label.text = Format(deltaTime);
+  label.fontSize = lineHeight;
+  label.color = Vec4(0.0f, 0.0f, 0.5f, 1.0f);
+  label.alignment = TextAnchor::UpperLeft;
+  engine().System<OverlayLabels>().Add(std::move(label));
+}
+
+}  // namespace qm
