@@ -168,6 +168,7 @@ EnergyBarController& CreateEnergyBar(Scene& scene) {
   Text& text = countdown.AddComponent<Text>();
   text.fontSize = 36;
   text.alignment = TextAnchor::MiddleCenter;
+  text.color = Vec4(0.13f, 0.12f, 0.16f, 1.0f);  // ink on paper
   countdown.SetActive(false);
 
   Animator& animator = root->AddComponent<Animator>(AnimatorAsset("energy_bar.json"));

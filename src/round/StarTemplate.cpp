@@ -35,6 +35,7 @@ Text& AddIndexText(GameObject& star) {
   Text& text = index.AddComponent<Text>();
   text.fontSize = 64;
   text.alignment = TextAnchor::MiddleCenter;
+  text.color = Vec4(0.13f, 0.12f, 0.16f, 1.0f);  // ink on the star
   return text;
 }
 

@@ -31,6 +31,7 @@ Text& Label(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, 
   label.text = text;
   label.fontSize = fontSize;
   label.alignment = TextAnchor::MiddleCenter;
+  label.color = Vec4(0.13f, 0.12f, 0.16f, 1.0f);  // ink on paper
   return label;
 }
 
