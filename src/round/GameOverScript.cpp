@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/animation/Animator.h"
+#include "platform/app/ShareService.h"
 #include "platform/localisation/Localization.h"
 #include "platform/localisation/TextFormat.h"
 #include "platform/ui/Button.h"
@@ -156,8 +157,8 @@ void GameOverScript::ShareScore() {
 Routine GameOverScript::ShareAtEndOfFrame() {
   co_await EndOfFrame();
   const std::string text = ReplaceAll(Translate("Game/Game Over/Share Score Text"), "NNNN", WholeNumber(totalScore));
-  // The picture of the results is what gets shared; without a renderer there is none.
-  Log::Warning("sharing needs the renderer, which is not part of this build yet; not shared: \"", text, "\"");
+  // The share service saves the screen and says where; it logs why when there is no screen.
+  engine().System<ShareService>().ShareScreen("shared img.png", "Quillmere: Inkbolt", text);
 }
 
 void GameOverScript::ShowLeaderboard() {

@@ -166,7 +166,7 @@ TEST_F(GameOverScriptTest, SkippingShowsTheScoreAtOnceAndSharingSharesThePartial
   char expected[96];
   std::snprintf(expected, sizeof expected, "I scored %.0f points", static_cast<double>(partial));
   EXPECT_TRUE(Logged(expected)) << expected;
-  EXPECT_TRUE(Logged("sharing needs the renderer"));
+  EXPECT_TRUE(Logged("no picture of the screen"));  // a headless round draws nothing
 
   panel.skipButton->GetComponent<Button>()->onClick.Invoke();
   EXPECT_EQ(panel.totalScoreText->text, "40000");

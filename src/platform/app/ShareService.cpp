@@ -51,7 +51,7 @@ std::optional<ShareService::Shared> ShareService::ShareScreen(std::string_view f
                                                               std::string_view text) {
   const std::optional<RgbImage> picture = engine().System<ScreenOutput>().CaptureScreen();
   if (!picture) {
-    Log::Warning("share: no picture of the screen; nothing shared");
+    Log::Warning("share: no picture of the screen; nothing shared (\"", subject, "\": ", text, ")");
     return std::nullopt;
   }
   return ShareImage(*picture, fileName, subject, text);
