@@ -129,6 +129,8 @@ void LevelManager::SpawnEnemy() {
   ai->SetDifficulty(static_cast<float>(currentLevel) / kDifficultyLevelsPerStep + 1.0f);
   ai->enemyType = kind;
   enemiesInLevel.emplace_back(ai);
+  enemiesSpawned_ += 1;
+  ReportTallies();
   if (IsTree(kind)) FinishTree(*placed, kind);
   if (IsCloud(kind)) FinishCloud(*placed);
 

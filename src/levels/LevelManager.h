@@ -85,6 +85,7 @@ class LevelManager : public ComponentOf<LevelManager> {
   // This round's tallies, for the run report.
   int starsCollected() const { return starsCollected_; }
   int levelsCompleted() const { return levelsCompleted_; }
+  int enemiesSpawned() const { return enemiesSpawned_; }
 
   void SelectEnemies(bool starting);
   void MakeEnemy();
@@ -138,6 +139,7 @@ class LevelManager : public ComponentOf<LevelManager> {
   std::list<std::vector<LeveledEnemyClass>> retiredTables_;
   int starsCollected_ = 0;
   int levelsCompleted_ = 0;
+  int enemiesSpawned_ = 0;
 };
 
 }  // namespace qm

@@ -141,6 +141,7 @@ void LevelManager::ReportTallies() {
   RunReport& report = engine().System<RunReport>();
   report.Set("stars", starsCollected_);
   report.Set("levels_completed", levelsCompleted_);
+  report.Set("enemies_spawned", enemiesSpawned_);
 }
 
 std::string LevelManager::Translate(const std::string& phrase) { return engine().System<Localization>().Translate(phrase); }

@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/RunReport.h"
 #include "platform/Time.h"
 #include "platform/animation/Animator.h"
 #include "platform/app/Haptics.h"
@@ -58,6 +59,7 @@ std::string PlayerControllerBase::GetCharacterName(CharacterNames character) { r
 void PlayerControllerBase::Start() {
   boundXMin = -kBoundX;
   boundXMax = kBoundX;
+  engine().System<RunReport>().Set("hits_taken", hitsTaken);
 }
 
 void PlayerControllerBase::Update() {
@@ -150,6 +152,7 @@ void PlayerControllerBase::OnTriggerExit2D(Collider2D& other) {
 void PlayerControllerBase::TakeHit(const std::string& tag, GameObject& other) {
   GameManager* round = gameManager.get();
   if (round && round->levelManager) round->levelManager->noHitFlag = false;
+  engine().System<RunReport>().Set("hits_taken", ++hitsTaken);
   if (hits >= maxHealth) {
     Death(DeathType::BulletHitDeath);
   } else {

@@ -55,6 +55,7 @@ class PlayerControllerBase : public ComponentOf<PlayerControllerBase> {
   Direction direction = Direction::left;
   bool hit = false;
   int hits = 0;
+  int hitsTaken = 0;  // every hit of the round, for the run report
   Ref<GameManager> gameManager;
   Ref<Animator> bloodParticle;  // may be absent; trigger "play" bursts it
   Ref<EnergyBarController> energyBar;

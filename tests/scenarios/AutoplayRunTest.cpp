@@ -38,6 +38,9 @@ TEST(AutoplayRunTest, LevelsFollowOneAnotherAndTheNextRunGoesOnFromTheSavedOne) 
   EXPECT_GE(first["levels_completed"].get<int>(), 2);
   EXPECT_EQ(first["level"], first["levels_completed"]) << "started at level 0";
   EXPECT_GE(first["stars"].get<int>(), first["levels_completed"].get<int>());
+  // Every completed level had enemies; the soldiers shoot at the head.
+  EXPECT_GE(first["enemies_spawned"].get<int>(), first["levels_completed"].get<int>());
+  EXPECT_GE(first["hits_taken"].get<int>(), 0);
   EXPECT_FALSE(first["dead"].get<bool>());
 
   const nlohmann::json second = RunReport(run + " --seed 12");
