@@ -164,10 +164,13 @@ std::vector<LevelClass> LoadDesignedLevels(const std::filesystem::path& file) {
 
 LevelContent BuildLevelContent(Scene& scene, const std::filesystem::path& designedLevels) {
   LevelContent content;
-  for (int kind = 0; kind < kEnemyTypeCount; ++kind)
-    content.enemyPrefabs.emplace_back(scene.AddTemplate(MakePlaceholderEnemyTemplate(static_cast<EnemyTypes>(kind))));
   // The ground soldiers and the robot are real enemies; the other kinds are still stand-ins.
+  content.enemyPrefabs.resize(kEnemyTypeCount);
   BuildGroundEnemyTemplates(scene, content.enemyPrefabs);
+  for (int kind = 0; kind < kEnemyTypeCount; ++kind)
+    if (!content.enemyPrefabs[static_cast<size_t>(kind)])
+      content.enemyPrefabs[static_cast<size_t>(kind)] =
+          scene.AddTemplate(MakePlaceholderEnemyTemplate(static_cast<EnemyTypes>(kind)));
   content.starPrefab = scene.AddTemplate(MakeStarTemplate(scene));
   content.pointIndicator = BuildOffScreenIndicator(scene);
   GameObject& points = scene.CreateObject("Spawn Points");
