@@ -120,3 +120,32 @@ TEST_F(CommandLineTest, ACorruptSaveIsMovedAsideAndTheGameStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The PNG signature, then IHDR: width, height, bit depth 8 and colour type 2 (RGB, no alpha).
+TEST_F(CommandLineTest, HeadlessScreenshotIsA24BitPngOfTheLogicalScreen) {
+  const fs::path shot = folder / "round.png";
+  const RunResult run = RunGame("--scene Level --autoplay --headless --frames 120 --seed 3 --screenshot " +
+                                shot.string() + DataDir());
+  ASSERT_EQ(run.status, 0);
+  std::ifstream log(folder / "quillmere.log");
+  const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  if (logged.find("no renderer can start here") != std::string::npos)
+    GTEST_SKIP() << "this machine can draw nothing, not even in software";
+  std::ifstream in(shot, std::ios::binary);
+  ASSERT_TRUE(in) << "no screenshot at " << shot;
+  std::string header(33, '\0');
+  in.read(header.data(), 33);
+  ASSERT_EQ(header.substr(1, 3), "PNG");
+  const auto be32 = [&](size_t at) {
+    return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
+           (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 1080u);
+  EXPECT_EQ(be32(20), 1920u);
+  EXPECT_EQ(header[24], 8);
+  EXPECT_EQ(header[25], 2);
+}
+
+}  // namespace
