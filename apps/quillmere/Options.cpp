@@ -49,7 +49,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_option("--record", record, "Write the input of every frame to FILE")->option_text("FILE");
   app.add_option("--replay", replay, "Play back the input recorded in FILE (its seed too, unless --seed)")
       ->option_text("FILE");
-  app.add_option("--screenshot", screenshot, "Save the last frame as a PNG (needs the renderer)")->option_text("FILE");
+  app.add_option("--screenshot", screenshot, "Save the last frame as a 24-bit PNG (headless: drawn off-screen)")->option_text("FILE");
   app.add_option("--report", report, "Print a report at exit; the only format is json")->check(CLI::IsMember({"json"}));
   app.add_flag("--fresh", o.launch.freshGame, "Developer: wipe and re-seed the saved state at start");
   app.add_flag("--god", o.launch.godMode, "Developer: god mode");
