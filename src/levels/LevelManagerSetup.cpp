@@ -10,6 +10,7 @@
 #include "levels/LevelJson.h"
 #include "levels/LevelManager.h"
 #include "levels/PlaceholderEnemy.h"
+#include "round/RoundWidgets.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -52,24 +53,6 @@ std::vector<Ref<GameObject>> SpawnPoints(Scene& scene, GameObject& parent, const
 }
 
 std::vector<LevelClass> FallbackTable() { return {LevelClass{}}; }
-
-GameObject& Widget(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size) {
-  GameObject& object = scene.CreateObject(name, &parent);
-  RectTransform& rect = RectTransform::Of(object);
-  rect.sizeDelta = size;
-  rect.SetAnchoredPosition(at);
-  return object;
-}
-
-Text& Label(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
-            int fontSize) {
-  Text& label = Widget(scene, parent, name, at, size).AddComponent<Text>();
-  label.text = text;
-  label.fontSize = fontSize;
-  label.alignment = TextAnchor::MiddleCenter;
-  label.color = Vec4(0.13f, 0.12f, 0.16f, 1.0f);  // ink on paper
-  return label;
-}
 
 Button& CaptionedButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, const std::string& caption) {
   const Vec2 size(520.0f, 100.0f);

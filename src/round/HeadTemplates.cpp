@@ -24,6 +24,7 @@
 #include "round/HeadTable.h"
 #include "round/PlayerControllerBase.h"
 #include "round/PlayerItems.h"
+#include "round/RoundWidgets.h"
 
 namespace qm {
 
@@ -168,7 +169,7 @@ EnergyBarController& CreateEnergyBar(Scene& scene) {
   Text& text = countdown.AddComponent<Text>();
   text.fontSize = 36;
   text.alignment = TextAnchor::MiddleCenter;
-  text.color = Vec4(0.13f, 0.12f, 0.16f, 1.0f);  // ink on paper
+  text.color = kInk;
   countdown.SetActive(false);
 
   Animator& animator = root->AddComponent<Animator>(AnimatorAsset("energy_bar.json"));

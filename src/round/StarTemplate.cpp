@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "round/Star.h"
 #include "round/StarManager.h"
+#include "round/RoundWidgets.h"
 
 namespace qm {
 namespace {
@@ -35,7 +36,7 @@ Text& AddIndexText(GameObject& star) {
   Text& text = index.AddComponent<Text>();
   text.fontSize = 64;
   text.alignment = TextAnchor::MiddleCenter;
-  text.color = Vec4(0.13f, 0.12f, 0.16f, 1.0f);  // ink on the star
+  text.color = kInk;
   return text;
 }
 

@@ -25,6 +25,7 @@
 #include "round/GameManager.h"
 #include "round/GameOverScript.h"
 #include "round/HeadTemplates.h"
+#include "round/RoundWidgets.h"
 #include "scenes/LevelScenePanels.h"
 #include "scenes/LevelSceneTunables.h"
 

@@ -19,21 +19,12 @@
 #include "platform/ui/Text.h"
 #include "round/GameManager.h"
 #include "round/GameOverScript.h"
+#include "round/RoundWidgets.h"
 
 namespace qm::level_scene {
 namespace {
 
 constexpr int kHeadCount = 9;
-
-Text& Label(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
-            int fontSize) {
-  Text& label = Widget(scene, parent, name, at, size).AddComponent<Text>();
-  label.text = text;
-  label.fontSize = fontSize;
-  label.alignment = TextAnchor::MiddleCenter;
-  label.color = Vec4(0.13f, 0.12f, 0.16f, 1.0f);  // ink on paper
-  return label;
-}
 
 Image& Picture(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                const std::string& sprite) {
@@ -65,14 +56,6 @@ std::vector<std::string> HeadPortraits() {
 }
 
 }  // namespace
-
-GameObject& Widget(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size) {
-  GameObject& object = scene.CreateObject(name, &parent);
-  RectTransform& rect = RectTransform::Of(object);
-  rect.sizeDelta = size;
-  rect.SetAnchoredPosition(at);
-  return object;
-}
 
 Animator& AddPanelAnimator(GameObject& object, const char* controllerFile) {
   Animator& animator = object.AddComponent<Animator>(AnimatorAsset(controllerFile));

@@ -20,7 +20,6 @@ class Scene;
 namespace level_scene {
 
 // A rectangle widget under `parent`, centred on its anchors at `at` (canvas units).
-GameObject& Widget(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size);
 // A widget animated by one of assets/animators/, on real time: the round's panels move
 // while the round itself stands still.
 Animator& AddPanelAnimator(GameObject& object, const char* controllerFile);

@@ -1,0 +1,28 @@
+#include "round/RoundWidgets.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace qm {
+
+GameObject& Widget(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size) {
+  GameObject& object = scene.CreateObject(name, &parent);
+  RectTransform& rect = RectTransform::Of(object);
+  rect.sizeDelta = size;
+  rect.SetAnchoredPosition(at);
+  return object;
+}
+
+Text& Label(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
+            int fontSize) {
+  Text& label = Widget(scene, parent, name, at, size).AddComponent<Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.alignment = TextAnchor::MiddleCenter;
+  label.color = kInk;
+  return label;
+}
+
+}  // namespace qm

@@ -1,0 +1,21 @@
+// RoundWidgets: the small builders the round's screens share for their widgets: a
+// rectangle placed on its parent, and a label written in ink on the paper.
+#pragma once
+
+#include <string>
+
+#include "platform/Math.h"
+
+namespace qm {
+
+class GameObject;
+class Scene;
+class Text;
+
+inline const Vec4 kInk{0.13f, 0.12f, 0.16f, 1.0f};
+
+GameObject& Widget(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size);
+Text& Label(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
+            int fontSize);
+
+}  // namespace qm
