@@ -11,24 +11,9 @@
 #include "levels/LevelManager.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "round/RoundFixture.h"
+#include "LevelTableBuilders.h"
 
 namespace qm::testing {
-
-inline LeveledEnemyClass Entry(EnemyTypes kind, int enemyMax, int priority, bool useOnce = false) {
-  return {kind, enemyMax, priority, useOnce};
-}
-
-inline LevelClass Level(int stars, int maxEnemies, int startingEnemies, std::vector<LeveledEnemyClass> table,
-                        bool hasInvert = false) {
-  LevelClass level;
-  level.waveCount = 1;
-  level.startingStarCount = stars;
-  level.maxEnemyCount = maxEnemies;
-  level.startingEnemyCount = startingEnemies;
-  level.hasInvert = hasInvert;
-  level.enemies = std::move(table);
-  return level;
-}
 
 // Counts what the level manager asks of an enemy.
 class EnemySpy : public ComponentOf<EnemySpy, EnemyAIBase> {
