@@ -2,6 +2,8 @@
 // frame (GL queues its work, so each frame ends with a read-back):
 //   Sprites - 300 rotated alpha-blended sprites (64 to 160 px) and five text labels;
 //   Level   - the same over the paper background, with the vignette on top;
+//   LevelSplit - the Level frame with the high-quality camera: vignette and colour split;
+//   LevelGraded - that, with a grade only the pixel pass draws (the negative) as well;
 //   Screenshot - reading a frame back and writing it as a PNG;
 //   ShapeLabel - laying out and rasterising one label (English, Persian, Japanese), uncached.
 #include <benchmark/benchmark.h>
@@ -89,14 +91,12 @@ DrawList BusyFrame(Stage& stage, int frame, bool paper) {
   return list;
 }
 
-void RunFrames(benchmark::State& state, const std::string& driver, bool level) {
+void RunFrames(benchmark::State& state, const std::string& driver, bool level, const ScreenEffects& effects) {
   Stage* stage = StageFor(driver);
   if (!stage) {
     state.SkipWithError((driver + " is not available").c_str());
     return;
   }
-  ScreenEffects effects;
-  effects.vignette.enabled = level;
   int frame = 0;
   for (auto _ : state) {
     const DrawList list = BusyFrame(*stage, frame++, level);
@@ -110,12 +110,32 @@ void RunFrames(benchmark::State& state, const std::string& driver, bool level) {
   state.counters["blits"] = stage->quads->lastStats().blits;
 }
 
-void BM_Sprites(benchmark::State& state, const std::string& driver) { RunFrames(state, driver, false); }
-void BM_Level(benchmark::State& state, const std::string& driver) { RunFrames(state, driver, true); }
+ScreenEffects LevelEffects(bool split, bool negative) {
+  ScreenEffects effects;
+  effects.vignette.enabled = true;
+  effects.channelSplit = ChannelSplitPass{split, 0.004f};
+  if (negative) effects.colorCorrection = ColorCorrectionPass::PerChannel(Vec3(-1.0f), Vec3(1.0f));
+  return effects;
+}
+
+void BM_Sprites(benchmark::State& state, const std::string& driver) { RunFrames(state, driver, false, {}); }
+void BM_Level(benchmark::State& state, const std::string& driver) {
+  RunFrames(state, driver, true, LevelEffects(false, false));
+}
+void BM_LevelSplit(benchmark::State& state, const std::string& driver) {
+  RunFrames(state, driver, true, LevelEffects(true, false));
+}
+void BM_LevelGraded(benchmark::State& state, const std::string& driver) {
+  RunFrames(state, driver, true, LevelEffects(true, true));
+}
 BENCHMARK_CAPTURE(BM_Sprites, opengles2, std::string("opengles2"))->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Sprites, software, std::string("software"))->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Level, opengles2, std::string("opengles2"))->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Level, software, std::string("software"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LevelSplit, opengles2, std::string("opengles2"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LevelSplit, software, std::string("software"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LevelGraded, opengles2, std::string("opengles2"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LevelGraded, software, std::string("software"))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Screenshot(benchmark::State& state, const std::string& driver) {
   Stage* stage = StageFor(driver);

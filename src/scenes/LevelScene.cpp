@@ -45,7 +45,8 @@ void BuildBackdrop(Scene& scene) {
   ground.AddComponent<SpriteRenderer>("ground_line").sortingOrder = -5;
 }
 
-Camera& BuildCamera(Scene& scene, GameManager& round, const LevelSceneTunables::CameraValues& values) {
+Camera& BuildCamera(Scene& scene, GameManager& round, const LevelSceneTunables& tunables) {
+  const LevelSceneTunables::CameraValues& values = tunables.camera;
   GameObject& rig = scene.CreateObject("Camera Rig");
   rig.transform().localPosition = values.startPosition;
   GameObject& lens = scene.CreateObject("Game Camera", &rig);
@@ -54,6 +55,10 @@ Camera& BuildCamera(Scene& scene, GameManager& round, const LevelSceneTunables::
   camera.fieldOfView = values.fieldOfView;
   lens.AddComponent<Animator>(AnimatorAsset("game_camera.json"));
   Vignette& vignette = lens.AddComponent<Vignette>();
+  vignette.intensity = tunables.vignette.intensity;
+  vignette.smoothness = tunables.vignette.smoothness;
+  vignette.color = Vec4(tunables.vignette.color, 1.0f);
+  vignette.chromaticAberration = tunables.vignette.chromaticAberration;
   lens.AddComponent<ColorCorrection>().SetEnabled(false);  // the inversion's look, when it comes
 
   CameraController& follow = rig.AddComponent<CameraController>();
@@ -157,7 +162,7 @@ void BuildLevelScene(Scene& scene, const LevelSceneTunables& tunables) {
   levels.gameManager = round;
   round.levelManager = levels;
 
-  Camera& camera = BuildCamera(scene, round, tunables.camera);
+  Camera& camera = BuildCamera(scene, round, tunables);
   BuildAudio(scene, round);
 
   EnergyBarController& bar = CreateEnergyBar(scene);

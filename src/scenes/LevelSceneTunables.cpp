@@ -72,6 +72,21 @@ void ReadEnergyBar(JsonFields& fields, const Json& json, LevelSceneTunables::Ene
   bar.damping = fields.Number(json, "damping", path, bar.damping, 0.0f, 100.0f);
 }
 
+void ReadVignette(JsonFields& fields, const Json& json, LevelSceneTunables::VignetteValues& vignette) {
+  const std::string path = "vignette";
+  if (!fields.IsObject(json, path)) return;
+  fields.OnlyKeys(json, path, {"intensity", "smoothness", "color", "chromaticAberration"});
+  vignette.intensity = fields.Number(json, "intensity", path, vignette.intensity, 0.0f, 1.0f);
+  vignette.smoothness = fields.Number(json, "smoothness", path, vignette.smoothness, 0.0f, 1.0f);
+  const Vec3 color = Vector(fields, json, "color", path, vignette.color);
+  if (glm::all(glm::greaterThanEqual(color, Vec3(0.0f))) && glm::all(glm::lessThanEqual(color, Vec3(1.0f))))
+    vignette.color = color;
+  else
+    fields.Error(JsonFields::Join(path, "color"), "needs red, green and blue within 0..1");
+  vignette.chromaticAberration =
+      fields.Number(json, "chromaticAberration", path, vignette.chromaticAberration, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 std::filesystem::path LevelSceneTunables::DefaultFile() {
@@ -92,7 +107,7 @@ LevelSceneTunables LevelSceneTunables::Load(const std::filesystem::path& file) {
   JsonFields fields(errors);
   if (std::optional<Json> root = fields.Parse(text.str()); root && fields.IsObject(*root, "")) {
     fields.OnlyKeys(*root, "", {"interstitialAdsInterval", "interstitialAdsMinLevelToShow", "reviveTime", "camera",
-                                "energyBar"});
+                                "energyBar", "vignette"});
     tunables.interstitialAdsInterval =
         WholeNumber(fields, *root, "interstitialAdsInterval", tunables.interstitialAdsInterval, 1, 1000);
     tunables.interstitialAdsMinLevelToShow =
@@ -100,6 +115,7 @@ LevelSceneTunables LevelSceneTunables::Load(const std::filesystem::path& file) {
     tunables.reviveTime = WholeNumber(fields, *root, "reviveTime", tunables.reviveTime, 0, 60);
     if (auto it = root->find("camera"); it != root->end()) ReadCamera(fields, *it, tunables.camera);
     if (auto it = root->find("energyBar"); it != root->end()) ReadEnergyBar(fields, *it, tunables.energyBar);
+    if (auto it = root->find("vignette"); it != root->end()) ReadVignette(fields, *it, tunables.vignette);
   }
   for (const std::string& error : errors)
     Log::Error(file.string(), ": ", error, "; that value keeps its default");

@@ -213,11 +213,15 @@ TEST_F(RoundTunablesFile, TheShippedFileHoldsTheDefaults) {
   EXPECT_FLOAT_EQ(shipped.camera.cameraMotionSpeed, defaults.camera.cameraMotionSpeed);
   EXPECT_NEAR(shipped.camera.startPosition.y, defaults.camera.startPosition.y, 1e-6f);
   EXPECT_EQ(shipped.energyBar.offset, defaults.energyBar.offset);
+  EXPECT_FLOAT_EQ(shipped.energyBar.damping, defaults.energyBar.damping);
+  EXPECT_EQ(shipped.vignette.color, defaults.vignette.color);
+  EXPECT_FLOAT_EQ(shipped.vignette.chromaticAberration, defaults.vignette.chromaticAberration);
 }
 
 TEST_F(RoundTunablesFile, GoodValuesAreTaken) {
   const LevelSceneTunables t = Read(R"({"interstitialAdsInterval": 4, "reviveTime": 8,
-      "camera": {"cameraMotionSpeed": 4.5, "startPosition": [1, 2, -9]}, "energyBar": {"damping": 2.5}})");
+      "camera": {"cameraMotionSpeed": 4.5, "startPosition": [1, 2, -9]}, "energyBar": {"damping": 2.5},
+      "vignette": {"intensity": 0.6, "color": [0.5, 0, 0.25], "chromaticAberration": 1}})");
   EXPECT_THAT(errors, ::testing::IsEmpty());
   EXPECT_EQ(t.interstitialAdsInterval, 4);
   EXPECT_EQ(t.interstitialAdsMinLevelToShow, 3);
@@ -225,6 +229,9 @@ TEST_F(RoundTunablesFile, GoodValuesAreTaken) {
   EXPECT_FLOAT_EQ(t.camera.cameraMotionSpeed, 4.5f);
   EXPECT_EQ(t.camera.startPosition, Vec3(1.0f, 2.0f, -9.0f));
   EXPECT_FLOAT_EQ(t.energyBar.damping, 2.5f);
+  EXPECT_FLOAT_EQ(t.vignette.intensity, 0.6f);
+  EXPECT_EQ(t.vignette.color, Vec3(0.5f, 0.0f, 0.25f));
+  EXPECT_FLOAT_EQ(t.vignette.chromaticAberration, 1.0f);
 }
 
 struct BadFileCase {
@@ -243,6 +250,8 @@ TEST_F(RoundTunablesFile, MistakesAreReportedWithTheFileAndFieldAndKeepTheDefaul
       {"a short vector", R"({"camera": {"startPosition": [0, 1]}})", "camera.startPosition"},
       {"a follow of zero", R"({"camera": {"cameraHorizontalFollow": 0}})", "camera.cameraHorizontalFollow"},
       {"the camera as a number", R"({"camera": 3})", "camera"},
+      {"a vignette colour past white", R"({"vignette": {"color": [1.5, 0, 0]}})", "vignette.color"},
+      {"a colour split beyond the lens", R"({"vignette": {"chromaticAberration": 3}})", "vignette.chromaticAberration"},
   };
   for (const BadFileCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -255,6 +264,8 @@ TEST_F(RoundTunablesFile, MistakesAreReportedWithTheFileAndFieldAndKeepTheDefaul
     EXPECT_EQ(t.reviveTime, defaults.reviveTime);
     EXPECT_EQ(t.camera.startPosition, defaults.camera.startPosition);
     EXPECT_FLOAT_EQ(t.camera.cameraHorizontalFollow, defaults.camera.cameraHorizontalFollow);
+    EXPECT_EQ(t.vignette.color, defaults.vignette.color);
+    EXPECT_FLOAT_EQ(t.vignette.chromaticAberration, defaults.vignette.chromaticAberration);
   }
   fs::remove(file);
   errors.clear();

@@ -3,10 +3,6 @@
 #include <cmath>
 
 namespace qm {
-namespace {
-const Vec3 kLumaWeights(0.2126f, 0.7152f, 0.0722f);  // Rec. 709
-}  // namespace
-
 Vec3 ColorCorrection::Apply(const Vec3& rgb) const {
   Vec3 c = rgb * std::exp2(exposure);
   c = (c - Vec3(0.5f)) * contrast + Vec3(0.5f);

@@ -17,6 +17,9 @@ class ColorCorrection : public ComponentOf<ColorCorrection> {
   float brightness = 0.0f;  // added to every channel
   Vec4 tint{1.0f, 1.0f, 1.0f, 1.0f};
 
+  // How much red, green and blue count towards a pixel's brightness (Rec. 709).
+  static constexpr Vec3 kLumaWeights{0.2126f, 0.7152f, 0.0722f};
+
   // What the effect makes of one pixel's colour (channels 0..1, result clamped).
   Vec3 Apply(const Vec3& rgb) const;
 };

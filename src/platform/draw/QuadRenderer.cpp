@@ -24,20 +24,14 @@ SDL_BlendMode ToSdl(BlendMode blend) {
   return SDL_BLENDMODE_BLEND;
 }
 
-// The vignette is smooth: on the GPU a small texture stretched over the screen is enough;
-// the software renderer blits a full-size one faster than it stretches a small one.
-constexpr int kVignetteShrink = 8;
-
 }  // namespace
 
-QuadRenderer::QuadRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+QuadRenderer::QuadRenderer(SDL_Renderer* renderer) : renderer_(renderer), effects_(renderer) {
   SDL_RendererInfo info{};
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) blits_ = std::string(info.name) == "software";
 }
 
-QuadRenderer::~QuadRenderer() {
-  if (vignetteTexture_) SDL_DestroyTexture(vignetteTexture_);
-}
+QuadRenderer::~QuadRenderer() = default;
 
 Vec2 QuadRenderer::TargetSize() const {
   int w = 0, h = 0;
@@ -57,13 +51,13 @@ void QuadRenderer::Draw(const DrawList& list, const ScreenEffects& effects) {
     const Quad& quad = list[index];
     if (!effectsDrawn && quad.layer >= kScreenCanvasLayer) {
       Flush();
-      DrawEffects(effects);
+      effects_.Draw(effects);
       effectsDrawn = true;
     }
     if (!TryBlit(quad)) AddToBatch(quad);
   }
   Flush();
-  if (!effectsDrawn) DrawEffects(effects);
+  if (!effectsDrawn) effects_.Draw(effects);
 }
 
 bool QuadRenderer::TryBlit(const Quad& quad) {
@@ -140,80 +134,6 @@ void QuadRenderer::Blit(const Quad& quad, const RectPlacement& placement) {
   SDL_RenderCopyF(renderer_, texture, &source, &target);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
-}
-
-void QuadRenderer::DrawFullScreen(SDL_Texture* texture, Vec4 color, int sdlBlendMode) {
-  if (blits_) {
-    const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    const auto mode = static_cast<SDL_BlendMode>(sdlBlendMode);
-    if (texture) {
-      SDL_SetTextureBlendMode(texture, mode);
-      SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(texture, c.a);
-      SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
-    } else {
-      SDL_SetRenderDrawBlendMode(renderer_, mode);
-      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-      SDL_RenderFillRect(renderer_, nullptr);
-    }
-    ++stats_.blits;
-    return;
-  }
-  Quad quad;
-  quad.region.texture = texture;
-  quad.corners = {Vec2(0.0f, 0.0f), Vec2(kLogicalWidth, 0.0f), Vec2(kLogicalWidth, kLogicalHeight), Vec2(0.0f, kLogicalHeight)};
-  quad.color = color;
-  std::vector<DrawVertex> vertices;
-  TessellateQuad(quad, vertices);
-  Submit(texture, sdlBlendMode, vertices.data(), vertices.size());
-}
-
-void QuadRenderer::DrawEffects(const ScreenEffects& effects) {
-  const ColorCorrectionPass& grade = effects.colorCorrection;
-  if (grade.enabled) {
-    if (grade.multiply != Vec3(1.0f)) DrawFullScreen(nullptr, Vec4(grade.multiply, 1.0f), SDL_BLENDMODE_MOD);
-    if (grade.add != Vec3(0.0f)) DrawFullScreen(nullptr, Vec4(grade.add, 1.0f), SDL_BLENDMODE_ADD);
-  }
-  if (effects.vignette.enabled && effects.vignette.intensity > 0.0f)
-    if (SDL_Texture* texture = VignetteTexture(effects.vignette)) DrawFullScreen(texture, Vec4(1.0f), SDL_BLENDMODE_BLEND);
-}
-
-SDL_Texture* QuadRenderer::VignetteTexture(const VignettePass& vignette) {
-  const Vec2 target = TargetSize();
-  const int shrink = blits_ ? 1 : kVignetteShrink;
-  const int width = std::max(1, static_cast<int>(target.x) / shrink);
-  const int height = std::max(1, static_cast<int>(target.y) / shrink);
-  int bakedWidth = 0, bakedHeight = 0;
-  if (vignetteTexture_) SDL_QueryTexture(vignetteTexture_, nullptr, nullptr, &bakedWidth, &bakedHeight);
-  if (vignetteTexture_ && vignette == vignetteBaked_ && bakedWidth == width && bakedHeight == height)
-    return vignetteTexture_;
-  if (vignetteTexture_ && (bakedWidth != width || bakedHeight != height)) {
-    SDL_DestroyTexture(vignetteTexture_);
-    vignetteTexture_ = nullptr;
-  }
-  if (!vignetteTexture_) {
-    vignetteTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!vignetteTexture_) {
-      Log::Warning("draw: no vignette (", SDL_GetError(), ")");
-      return nullptr;
-    }
-    SDL_SetTextureScaleMode(vignetteTexture_, SDL_ScaleModeLinear);
-  }
-  std::vector<Uint8> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-  const float aspect = static_cast<float>(kLogicalWidth) / kLogicalHeight;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const Vec2 at((x + 0.5f) / width, (y + 0.5f) / height);
-      Uint8* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-      p[0] = Channel(vignette.color.r);
-      p[1] = Channel(vignette.color.g);
-      p[2] = Channel(vignette.color.b);
-      p[3] = Channel(VignetteOpacity(vignette, at, aspect));
-    }
-  }
-  SDL_UpdateTexture(vignetteTexture_, nullptr, pixels.data(), width * 4);
-  vignetteBaked_ = vignette;
-  return vignetteTexture_;
 }
 
 }  // namespace qm

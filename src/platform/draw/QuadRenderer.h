@@ -11,7 +11,7 @@
 
 #include "platform/draw/DrawList.h"
 #include "platform/draw/QuadTessellator.h"
-#include "platform/draw/ScreenEffects.h"
+#include "platform/draw/ScreenEffectRenderer.h"
 
 struct SDL_Vertex;
 
@@ -34,6 +34,7 @@ class QuadRenderer {
 
   void Draw(const DrawList& list, const ScreenEffects& effects = {});
   const Stats& lastStats() const { return stats_; }
+  const ScreenEffectRenderer::Stats& lastEffectStats() const { return effects_.lastStats(); }
 
  private:
   struct Batch {
@@ -48,9 +49,6 @@ class QuadRenderer {
   // `sdlBlendMode` is an SDL_BlendMode, kept an int so SDL stays out of this header.
   void Submit(SDL_Texture* texture, int sdlBlendMode, const DrawVertex* vertices, size_t count);
   void Blit(const Quad& quad, const RectPlacement& placement);
-  void DrawEffects(const ScreenEffects& effects);
-  void DrawFullScreen(SDL_Texture* texture, Vec4 color, int sdlBlendMode);
-  SDL_Texture* VignetteTexture(const VignettePass& vignette);
   Vec2 TargetSize() const;
 
   SDL_Renderer* renderer_;
@@ -60,8 +58,7 @@ class QuadRenderer {
   Batch batch_;
   Vec2 scale_{1.0f, 1.0f};
   Stats stats_;
-  SDL_Texture* vignetteTexture_ = nullptr;
-  VignettePass vignetteBaked_;
+  ScreenEffectRenderer effects_;
 };
 
 }  // namespace qm

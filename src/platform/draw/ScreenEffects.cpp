@@ -1,9 +1,57 @@
 #include "platform/draw/ScreenEffects.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace qm {
+namespace {
+
+bool Within01(float value) { return value >= 0.0f && value <= 1.0f; }
+
+// Fixed point for the pixel grade: weights and offsets in 1/4096ths.
+constexpr int kFixedShift = 12;
+constexpr float kFixedOne = static_cast<float>(1 << kFixedShift);
+
+// Limits far beyond any useful grade that keep the sums inside 32 bits.
+int WeightToFixed(float weight) {
+  return static_cast<int>(std::lround(std::clamp(weight, -64.0f, 64.0f) * kFixedOne));
+}
+
+// An offset is in channel units (0..1 is the whole range of a byte).
+int OffsetToFixed(float offset) {
+  return static_cast<int>(std::lround(std::clamp(offset, -4.0f, 4.0f) * 255.0f * kFixedOne));
+}
+
+uint8_t ClampToByte(int fixedValue) {
+  const int rounded = (fixedValue + (1 << (kFixedShift - 1))) >> kFixedShift;
+  return static_cast<uint8_t>(std::clamp(rounded, 0, 255));
+}
+
+}  // namespace
+
+ColorCorrectionPass ColorCorrectionPass::PerChannel(Vec3 multiply, Vec3 add) {
+  ColorCorrectionPass pass;
+  pass.enabled = true;
+  pass.matrix = glm::mat3(glm::vec3(multiply.r, 0.0f, 0.0f), glm::vec3(0.0f, multiply.g, 0.0f),
+                          glm::vec3(0.0f, 0.0f, multiply.b));
+  pass.offset = add;
+  return pass;
+}
+
+bool ColorCorrectionPass::DrawableByBlending() const {
+  for (int column = 0; column < 3; ++column)
+    for (int row = 0; row < 3; ++row)
+      if (row != column && matrix[column][row] != 0.0f) return false;
+  const Vec3 gain = gains();
+  for (int c = 0; c < 3; ++c)
+    if (!Within01(gain[c]) || !Within01(offset[c])) return false;
+  return true;
+}
+
+Vec3 ColorCorrectionPass::Apply(Vec3 rgb) const {
+  return glm::clamp(matrix * rgb + offset, Vec3(0.0f), Vec3(1.0f));
+}
 
 float VignetteOpacity(const VignettePass& vignette, Vec2 screen01, float aspect) {
   // Distance from the centre with the screen's aspect kept, so the falloff is round;
@@ -14,6 +62,32 @@ float VignetteOpacity(const VignettePass& vignette, Vec2 screen01, float aspect)
   const float x = std::clamp((r - vignette.radius) / softness, 0.0f, 1.0f);
   const float smooth = x * x * (3.0f - 2.0f * x);
   return std::clamp(vignette.intensity, 0.0f, 1.0f) * smooth;
+}
+
+Vec2 RedChannelOffset(const ChannelSplitPass& split, Vec2 screen01) {
+  // Outwards from the centre, half the split each way: red reads further out, so red
+  // images sit a little nearer the centre and blue ones a little further out.
+  const Vec2 fromCentre = screen01 - Vec2(0.5f);
+  const float length = glm::length(fromCentre);
+  if (length <= 0.0f) return Vec2(0.0f);
+  const float d = std::min(length / glm::length(Vec2(0.5f)), 1.0f);
+  return fromCentre / length * (0.5f * split.amount * d * d);
+}
+
+void GradePixels(const ColorCorrectionPass& grade, uint8_t* rgba, size_t pixelCount) {
+  std::array<int, 9> weight{};
+  std::array<int, 3> offset{};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column)
+      weight[static_cast<size_t>(row * 3 + column)] = WeightToFixed(grade.matrix[column][row]);
+    offset[static_cast<size_t>(row)] = OffsetToFixed(grade.offset[row]);
+  }
+  for (size_t i = 0; i < pixelCount; ++i, rgba += 4) {
+    const int r = rgba[0], g = rgba[1], b = rgba[2];
+    rgba[0] = ClampToByte(weight[0] * r + weight[1] * g + weight[2] * b + offset[0]);
+    rgba[1] = ClampToByte(weight[3] * r + weight[4] * g + weight[5] * b + offset[1]);
+    rgba[2] = ClampToByte(weight[6] * r + weight[7] * g + weight[8] * b + offset[2]);
+  }
 }
 
 }  // namespace qm

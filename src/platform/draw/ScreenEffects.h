@@ -1,18 +1,45 @@
 // ScreenEffects: the camera's image effects, drawn over the camera's picture and under
-// the screen canvas, each as one full-screen pass (cheap on the software renderer too).
+// the screen canvas, in this order:
+//   ChannelSplitPass: the colours part slightly towards the edges, as a cheap lens does
+//     (chromatic aberration).
+//     amount     - how far apart red and blue are at the screen's corners, as a fraction of
+//                  the screen; the split grows with the square of the distance from the centre.
+//   ColorCorrectionPass: a grade of the whole picture, any colour matrix and offset,
+//     out = clamp(matrix x rgb + offset). A grade that only scales channels down and lifts
+//     them up is drawn with two blends; anything else (grey, vivid, negative, brighter than
+//     the art) is graded pixel by pixel.
 //   VignettePass: darkens towards the edges, as old paper does at its rim.
 //     intensity  - opacity of the darkening at the screen's corners, 0 (none) .. 1 (solid);
 //     radius     - where the darkening starts, as a fraction of the centre-to-corner distance;
 //     softness   - how far beyond `radius` it takes to reach full intensity (same units);
 //     color      - the colour it darkens towards (a warm ink by default).
-//   Colour correction: a grade of the whole picture.
-//     multiply   - each channel is multiplied by it (1,1,1 changes nothing; below 1 tints/darkens);
-//     add        - then added to each channel (0,0,0 changes nothing; lifts shadows, brightens).
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
 
 #include "platform/Math.h"
 
 namespace qm {
+
+struct ChannelSplitPass {
+  bool enabled = false;
+  float amount = 0.0f;
+};
+
+struct ColorCorrectionPass {
+  bool enabled = false;
+  glm::mat3 matrix{1.0f};  // columns: what red, green and blue each give to the output
+  Vec3 offset{0.0f};
+
+  // A grade that multiplies each channel, then adds to it.
+  static ColorCorrectionPass PerChannel(Vec3 multiply, Vec3 add);
+  // Whether a multiply blend then an add blend draw it exactly: no channel feeds another,
+  // every gain within 0..1 and every offset within 0..1.
+  bool DrawableByBlending() const;
+  Vec3 gains() const { return Vec3(matrix[0][0], matrix[1][1], matrix[2][2]); }
+  Vec3 Apply(Vec3 rgb) const;
+};
 
 struct VignettePass {
   bool enabled = false;
@@ -23,19 +50,22 @@ struct VignettePass {
   bool operator==(const VignettePass&) const = default;
 };
 
-struct ColorCorrectionPass {
-  bool enabled = false;
-  Vec3 multiply{1.0f, 1.0f, 1.0f};
-  Vec3 add{0.0f, 0.0f, 0.0f};
-};
-
 struct ScreenEffects {
-  VignettePass vignette;
+  ChannelSplitPass channelSplit;
   ColorCorrectionPass colorCorrection;
+  VignettePass vignette;
 };
 
 // The vignette's opacity at a point of the screen given in 0..1 across and down; pure,
 // so the look can be checked without drawing.
 float VignetteOpacity(const VignettePass& vignette, Vec2 screen01, float aspect);
+
+// Where the red channel is read for a point of the screen (0..1 across and down), as an
+// offset from that point in the same units; blue is read at the opposite offset.
+Vec2 RedChannelOffset(const ChannelSplitPass& split, Vec2 screen01);
+
+// Grades 8-bit RGBA pixels in place (alpha untouched), as ColorCorrectionPass::Apply does
+// to within rounding.
+void GradePixels(const ColorCorrectionPass& grade, uint8_t* rgba, size_t pixelCount);
 
 }  // namespace qm

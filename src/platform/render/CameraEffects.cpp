@@ -11,8 +11,7 @@
 namespace qm {
 namespace {
 
-// The darkening of the edges; the colour split there (chromatic aberration) needs a
-// shader and is not drawn.
+// The darkening of the edges.
 VignettePass VignetteOf(const Vignette& vignette) {
   VignettePass pass;
   pass.enabled = true;
@@ -24,17 +23,28 @@ VignettePass VignetteOf(const Vignette& vignette) {
   return pass;
 }
 
-// The grade as one multiply and one add per channel: exact for exposure, contrast,
-// brightness and tint within what a blend can do (a gain of at most 1, an added lift of at
-// least 0); saturation needs a shader and is left out.
+// The colour split of the same effect: the component gives the split at the corners.
+ChannelSplitPass ChannelSplitOf(const Vignette& vignette) {
+  ChannelSplitPass pass;
+  pass.amount = vignette.ChannelSplitAt(Vec2(0.0f));
+  pass.enabled = pass.amount > 0.0f;
+  return pass;
+}
+
+// Exposure, contrast, saturation, brightness and tint, each a linear step (plus an
+// offset), folded into one matrix and offset so the picture is graded in a single pass.
 ColorCorrectionPass ColorCorrectionOf(const ColorCorrection& grade) {
+  const Vec3 luma = ColorCorrection::kLumaWeights;
+  // Saturation keeps each pixel's luma: every row of its matrix sums to one.
+  const glm::mat3 saturation =
+      grade.saturation * glm::mat3(1.0f) + (1.0f - grade.saturation) * glm::transpose(glm::mat3(luma, luma, luma));
+  const Vec3 tint(grade.tint);
+  const glm::mat3 tintMatrix(Vec3(tint.r, 0.0f, 0.0f), Vec3(0.0f, tint.g, 0.0f), Vec3(0.0f, 0.0f, tint.b));
   ColorCorrectionPass pass;
   pass.enabled = true;
-  const Vec3 tint(grade.tint);
-  const Vec3 gain = std::exp2(grade.exposure) * grade.contrast * tint;
-  const Vec3 lift = (0.5f * (1.0f - grade.contrast) + grade.brightness) * tint;
-  pass.multiply = glm::clamp(gain, Vec3(0.0f), Vec3(1.0f));
-  pass.add = glm::clamp(lift, Vec3(0.0f), Vec3(1.0f));
+  pass.matrix = tintMatrix * saturation * (std::exp2(grade.exposure) * grade.contrast);
+  // Saturation leaves a grey offset as it is, so only contrast and brightness lift.
+  pass.offset = tint * (0.5f * (1.0f - grade.contrast) + grade.brightness);
   return pass;
 }
 
@@ -43,8 +53,10 @@ ColorCorrectionPass ColorCorrectionOf(const ColorCorrection& grade) {
 ScreenEffects EffectsOf(const Camera& camera) {
   ScreenEffects effects;
   const GameObject& object = camera.gameObject();
-  if (const Vignette* vignette = object.GetComponent<Vignette>(); vignette && vignette->enabled())
+  if (const Vignette* vignette = object.GetComponent<Vignette>(); vignette && vignette->enabled()) {
     effects.vignette = VignetteOf(*vignette);
+    effects.channelSplit = ChannelSplitOf(*vignette);
+  }
   if (const ColorCorrection* grade = object.GetComponent<ColorCorrection>(); grade && grade->enabled())
     effects.colorCorrection = ColorCorrectionOf(*grade);
   return effects;

@@ -1,6 +1,8 @@
 // Quads as the player sees them: read back from a headless frame on each renderer.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "HeadlessDrawing.h"
 
 namespace qm::testing {
@@ -157,9 +159,9 @@ TEST_P(QuadDrawing, ScreenEffectsGradeTheWorldButNotTheScreenCanvas) {
   vignette.vignette.enabled = true;
   vignette.vignette.intensity = 0.8f;
   ScreenEffects warm;
-  warm.colorCorrection = {true, Vec3(1.0f, 0.5f, 0.25f), Vec3(0.0f)};
+  warm.colorCorrection = ColorCorrectionPass::PerChannel(Vec3(1.0f, 0.5f, 0.25f), Vec3(0.0f));
   ScreenEffects lifted;
-  lifted.colorCorrection = {true, Vec3(0.5f), Vec3(0.25f, 0.0f, 0.0f)};
+  lifted.colorCorrection = ColorCorrectionPass::PerChannel(Vec3(0.5f), Vec3(0.25f, 0.0f, 0.0f));
   const Case cases[] = {
       {"nothing enabled", ScreenEffects{}, {255, 255, 255}, false},
       {"vignette: the centre stays, the corners darken", vignette, {255, 255, 255}, true},
@@ -174,6 +176,78 @@ TEST_P(QuadDrawing, ScreenEffectsGradeTheWorldButNotTheScreenCanvas) {
     else ExpectColour(corner, c.centre, 3, std::string(c.label) + ": corner");
     ExpectColour(At(image, {60, 1860}), {0, 255, 0}, 2, std::string(c.label) + ": the UI badge is untouched");
   }
+}
+
+TEST_P(QuadDrawing, GradesBlendsCannotDrawAreGradedPixelByPixel) {
+  DrawList list;
+  list.AddRect({}, Vec2(0, 0), Vec2(360, 1920), kRed, kWorldLayer);
+  list.AddRect({}, Vec2(360, 0), Vec2(720, 1920), kGreen, kWorldLayer);
+  list.AddRect({}, Vec2(720, 0), Vec2(1080, 1920), kBlue, kWorldLayer);
+  list.AddRect({}, Vec2(0, 1800), Vec2(120, 1920), kWhite, kScreenCanvasLayer);  // a UI badge
+  const glm::mat3 grey = glm::transpose(glm::mat3(Vec3(0.2126f, 0.7152f, 0.0722f), Vec3(0.2126f, 0.7152f, 0.0722f),
+                                                  Vec3(0.2126f, 0.7152f, 0.0722f)));
+  struct Case {
+    const char* label;
+    ColorCorrectionPass grade;
+    Rgb red, green, blue;
+  };
+  ColorCorrectionPass greyPass;
+  greyPass.enabled = true;
+  greyPass.matrix = grey;
+  const Case cases[] = {
+      {"grey: each stripe its brightness", greyPass, {54, 54, 54}, {182, 182, 182}, {18, 18, 18}},
+      {"the negative", ColorCorrectionPass::PerChannel(Vec3(-1.0f), Vec3(1.0f)), {0, 255, 255}, {255, 0, 255},
+       {255, 255, 0}},
+      {"brighter than the art, half red",
+       ColorCorrectionPass::PerChannel(Vec3(0.5f, 2.0f, 2.0f), Vec3(0.0f, 0.1f, 0.0f)), {128, 26, 0}, {0, 255, 0},
+       {0, 26, 255}},
+  };
+  for (const Case& c : cases) {
+    ScreenEffects effects;
+    effects.colorCorrection = c.grade;
+    const RgbImage image = Draw(list, kBlack, effects);
+    EXPECT_TRUE(quads->lastEffectStats().gradedByPixels) << c.label;
+    ExpectColour(At(image, {180, 960}), c.red, 2, std::string(c.label) + ": red stripe");
+    ExpectColour(At(image, {540, 960}), c.green, 2, std::string(c.label) + ": green stripe");
+    ExpectColour(At(image, {900, 960}), c.blue, 2, std::string(c.label) + ": blue stripe");
+    ExpectColour(At(image, {60, 1860}), {255, 255, 255}, 2, std::string(c.label) + ": the UI badge is untouched");
+  }
+}
+
+TEST_P(QuadDrawing, TheColourSplitMovesRedInwardsAndBlueOutwardsAwayFromTheCentre) {
+  // White lines on black across the middle row: one at the centre, one near the right edge.
+  DrawList list;
+  list.AddRect({}, Vec2(0, 0), Vec2(1080, 1920), kBlack, kWorldLayer);
+  list.AddRect({}, Vec2(538, 900), Vec2(542, 1020), kWhite, kWorldLayer);
+  list.AddRect({}, Vec2(1000, 900), Vec2(1004, 1020), kWhite, kWorldLayer);
+  ScreenEffects effects;
+  effects.channelSplit = ChannelSplitPass{true, 0.1f};
+  const RgbImage image = Draw(list, kBlack, effects);
+  EXPECT_TRUE(quads->lastEffectStats().split);
+  ExpectColour(At(image, {540, 960}), {255, 255, 255}, 8, "the centre line stays white");
+  // Each channel's line along the middle row, where the split is purely sideways.
+  const auto centreOf = [&](int channel) {
+    double sum = 0.0, weight = 0.0;
+    for (int x = 900; x < 1080; ++x) {
+      const Rgb p = At(image, Vec2(x, 960));
+      const int value = channel == 0 ? p.r : channel == 1 ? p.g : p.b;
+      sum += (x + 0.5) * value;
+      weight += value;
+    }
+    return weight > 0.0 ? sum / weight : 0.0;
+  };
+  // The red line shows where red is read from the line: x + offset(x) = the line.
+  float red = 1002.0f, blue = 1002.0f;
+  for (int i = 0; i < 8; ++i) {
+    red = 1002.0f - RedChannelOffset(effects.channelSplit, Vec2(red / 1080.0f, 0.5f)).x * 1080.0f;
+    blue = 1002.0f + RedChannelOffset(effects.channelSplit, Vec2(blue / 1080.0f, 0.5f)).x * 1080.0f;
+  }
+  ASSERT_LT(red, 990.0f) << "the case must split by far more than the tolerance";
+  EXPECT_NEAR(centreOf(0), red, 1.5) << "red, moved inwards";
+  EXPECT_NEAR(centreOf(1), 1002.0, 1.0) << "green, where the line is";
+  EXPECT_NEAR(centreOf(2), blue, 1.5) << "blue, moved outwards";
+  ExpectColour(At(image, {std::round(red), 960}), {255, 0, 0}, 60, "the red line is red only");
+  ExpectColour(At(image, {800, 960}), {0, 0, 0}, 2, "black stays black");
 }
 
 TEST_P(QuadDrawing, PerspectiveQuadsDrawWithoutBeingRefused) {

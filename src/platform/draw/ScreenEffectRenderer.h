@@ -1,0 +1,62 @@
+// ScreenEffectRenderer: draws a camera's ScreenEffects over what the renderer's current
+// target holds. Plain SDL renderer calls, so the software renderer draws the same picture:
+//   the colour split copies the picture aside, then adds it back channel by channel, red
+//   and blue through a mesh warped outwards and inwards;
+//   a grade that blends cannot draw is read back, graded by pixel and put back;
+//   the vignette is one baked texture laid over everything.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/draw/ScreenEffects.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace qm {
+
+class ScreenEffectRenderer {
+ public:
+  struct Stats {
+    bool split = false;
+    bool gradedByBlending = false;
+    bool gradedByPixels = false;
+    bool vignette = false;
+  };
+
+  explicit ScreenEffectRenderer(SDL_Renderer* renderer);
+  ScreenEffectRenderer(const ScreenEffectRenderer&) = delete;
+  ScreenEffectRenderer& operator=(const ScreenEffectRenderer&) = delete;
+  ~ScreenEffectRenderer();
+
+  void Draw(const ScreenEffects& effects);
+  const Stats& lastStats() const { return stats_; }
+
+ private:
+  void DrawChannelSplit(const ChannelSplitPass& split);
+  void DrawSplitChannel(SDL_Texture* picture, const ChannelSplitPass& split, float direction, uint8_t r, uint8_t g,
+                        uint8_t b);
+  void DrawGrade(const ColorCorrectionPass& grade);
+  void DrawGradeByPixels(const ColorCorrectionPass& grade);
+  void FillScreen(Vec3 colour, int sdlBlendMode);
+  SDL_Texture* VignetteTexture(const VignettePass& vignette);
+  // A texture of the target's size, made again when the size changes.
+  // `access` and `format` are SDL_TextureAccess and SDL_PixelFormatEnum values.
+  SDL_Texture* Scratch(SDL_Texture*& texture, int access, uint32_t format);
+  void Size(int& width, int& height) const;
+  void WarnOnce(bool& warned, const char* what);
+
+  SDL_Renderer* renderer_;
+  bool software_ = false;
+  Stats stats_;
+  SDL_Texture* pictureCopy_ = nullptr;
+  SDL_Texture* gradeTexture_ = nullptr;
+  SDL_Texture* vignetteTexture_ = nullptr;
+  VignettePass vignetteBaked_;
+  std::vector<uint8_t> pixels_;
+  bool warnedSplit_ = false;
+  bool warnedGrade_ = false;
+};
+
+}  // namespace qm

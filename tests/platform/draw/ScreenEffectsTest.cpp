@@ -1,0 +1,89 @@
+// The image effects' arithmetic, without drawing: which grades blends can draw, the pixel
+// grade against the exact colour maths, and where the colour split reads each channel.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/draw/ScreenEffects.h"
+
+namespace qm::testing {
+namespace {
+
+ColorCorrectionPass Grade(glm::mat3 matrix, Vec3 offset) {
+  ColorCorrectionPass pass;
+  pass.enabled = true;
+  pass.matrix = matrix;
+  pass.offset = offset;
+  return pass;
+}
+
+const glm::mat3 kGreyMatrix = glm::transpose(glm::mat3(Vec3(0.2126f, 0.7152f, 0.0722f), Vec3(0.2126f, 0.7152f, 0.0722f),
+                                                      Vec3(0.2126f, 0.7152f, 0.0722f)));
+
+TEST(ColorCorrectionPassTest, OnlyDarkeningGainsAndLiftingOffsetsCanBeBlended) {
+  struct Case {
+    const char* label;
+    ColorCorrectionPass pass;
+    bool blendable;
+  };
+  const Case cases[] = {
+      {"unchanged", ColorCorrectionPass::PerChannel(Vec3(1.0f), Vec3(0.0f)), true},
+      {"a warm tint with a lift", ColorCorrectionPass::PerChannel(Vec3(1.0f, 0.6f, 0.2f), Vec3(0.1f)), true},
+      {"brighter than the art", ColorCorrectionPass::PerChannel(Vec3(1.5f, 1.0f, 1.0f), Vec3(0.0f)), false},
+      {"the negative", ColorCorrectionPass::PerChannel(Vec3(-1.0f), Vec3(1.0f)), false},
+      {"an offset that darkens", ColorCorrectionPass::PerChannel(Vec3(1.0f), Vec3(-0.1f, 0.0f, 0.0f)), false},
+      {"grey: every channel feeds the others", Grade(kGreyMatrix, Vec3(0.0f)), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.pass.DrawableByBlending(), c.blendable) << c.label;
+}
+
+TEST(ColorCorrectionPassTest, ThePixelGradeMatchesTheColourMathsToARoundingStep) {
+  struct Case {
+    const char* label;
+    ColorCorrectionPass pass;
+  };
+  const Case cases[] = {
+      {"grey", Grade(kGreyMatrix, Vec3(0.0f))},
+      {"the negative", ColorCorrectionPass::PerChannel(Vec3(-1.0f), Vec3(1.0f))},
+      {"vivid and brighter", Grade(1.6f * glm::mat3(1.0f) - 0.6f * kGreyMatrix, Vec3(0.05f))},
+      {"channels swapped and darkened offset",
+       Grade(glm::mat3(Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 1, 0)), Vec3(-0.2f, 0.0f, 0.3f))},
+  };
+  const std::vector<std::array<uint8_t, 4>> colours = {
+      {0, 0, 0, 255}, {255, 255, 255, 10}, {255, 0, 0, 255}, {12, 200, 90, 128}, {128, 128, 128, 0}, {1, 254, 77, 255}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> pixels;
+    for (const auto& colour : colours) pixels.insert(pixels.end(), colour.begin(), colour.end());
+    GradePixels(c.pass, pixels.data(), colours.size());
+    for (size_t i = 0; i < colours.size(); ++i) {
+      const Vec3 in = Vec3(colours[i][0], colours[i][1], colours[i][2]) / 255.0f;
+      const Vec3 want = c.pass.Apply(in) * 255.0f;
+      const std::string where = std::string(c.label) + ", colour " + std::to_string(i);
+      for (int channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(pixels[i * 4 + static_cast<size_t>(channel)], want[channel], 0.51f) << where << " channel " << channel;
+      EXPECT_EQ(pixels[i * 4 + 3], colours[i][3]) << where << ": alpha is left alone";
+    }
+  }
+}
+
+TEST(ChannelSplitTest, RedIsReadOutwardsGrowingWithTheSquareOfTheDistance) {
+  const ChannelSplitPass split{true, 0.02f};
+  EXPECT_EQ(RedChannelOffset(split, Vec2(0.5f)), Vec2(0.0f)) << "the centre does not split";
+  // At a corner red and blue are `amount` apart, so red is read half of it outwards.
+  const Vec2 corner = RedChannelOffset(split, Vec2(1.0f, 0.0f));
+  EXPECT_NEAR(glm::length(corner), 0.01f, 1e-6f);
+  EXPECT_GT(corner.x, 0.0f);
+  EXPECT_LT(corner.y, 0.0f);
+  // Half-way out along the middle row: a quarter of the corner's split, pointing right.
+  const float halfWay = glm::length(Vec2(0.5f)) * 0.5f;
+  const Vec2 middle = RedChannelOffset(split, Vec2(0.5f + halfWay, 0.5f));
+  EXPECT_NEAR(middle.x, 0.0025f, 1e-6f);
+  EXPECT_FLOAT_EQ(middle.y, 0.0f);
+  EXPECT_EQ(RedChannelOffset(ChannelSplitPass{true, 0.0f}, Vec2(0.9f, 0.1f)), Vec2(0.0f)) << "no amount, no split";
+}
+
+}  // namespace
+}  // namespace qm::testing
