@@ -103,7 +103,7 @@ void AddSniperParts(Scene& scene, GameObject& enemy, SniperEnemyAI& sniper) {
   sight.transform().localPosition = Vec3(0.0f, SniperEnemyAI::kBeamHalfLength, 0.0f);
   sight.SetActive(false);
   sniper.aimPrefab = sight;
-  sniper.aimSound = Sounds(scene).Get("star_reveal");
+  sniper.aimSound = Sounds(scene).Get("sniper_aim");
 
   GameObject& beam = enemy.CreateChild("Beam");
   beam.tag = "Sniper Bullet";
@@ -200,8 +200,8 @@ GameObject& BuildGroundEnemyTemplate(Scene& scene, EnemyTypes kind, const EnemyT
   behaviour.myAudioSource = voice;
   SoundLibrary& sounds = Sounds(scene);
   behaviour.attackSounds = {sounds.Get(kind == EnemyTypes::Robot ? "explosion" : "gunshot")};
-  behaviour.walkSounds = {sounds.Get("button_click")};
-  behaviour.danceSound = sounds.Get("coin");
+  behaviour.walkSounds = {sounds.Get("footstep_1"), sounds.Get("footstep_2")};
+  behaviour.danceSound = sounds.Get("soldier_dance");
 
   enemy->AddComponent<EnemyAnimFlip>();
   enemy->AddComponent<EnemyAnimSounds>().enemyBaseClass = behaviour;

@@ -40,7 +40,7 @@ class KeyValueStore {
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  struct Statements;  // the prepared statements of the store (KeyValueStore.cpp)
+  struct Statements;  // the prepared statements of the store (KeyValueStoreStatements.h)
   KeyValueStore(sqlite3* db, std::filesystem::path file);
   sqlite3* db_;
   std::filesystem::path file_;

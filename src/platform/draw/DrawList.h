@@ -16,10 +16,10 @@ namespace qm {
 //   Horizontal: origin 0 fills from the left, 1 from the right.
 //   Vertical:   origin 0 fills from the bottom, 1 from the top.
 //   Radial360:  a sweep about the centre starting at origin 0 bottom, 1 right, 2 top, 3 left.
-enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+enum class QuadFill { None, Horizontal, Vertical, Radial360 };
 
 struct Fill {
-  FillMethod method = FillMethod::None;
+  QuadFill method = QuadFill::None;
   float amount = 1.0f;  // 0..1
   int origin = 0;
   bool clockwise = true;  // Radial360 only

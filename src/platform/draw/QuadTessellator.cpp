@@ -58,28 +58,28 @@ void AddRadialSweep(const Fill& fill, std::vector<Triangle>& out) {
 
 std::vector<Triangle> FilledTriangles(const Fill& fill) {
   std::vector<Triangle> triangles;
-  const float amount = fill.method == FillMethod::None ? 1.0f : std::clamp(fill.amount, 0.0f, 1.0f);
+  const float amount = fill.method == QuadFill::None ? 1.0f : std::clamp(fill.amount, 0.0f, 1.0f);
   if (amount <= 0.0f) return triangles;
   if (amount >= 1.0f) {
     AddRectangle(St(0.0f), St(1.0f), triangles);
     return triangles;
   }
   switch (fill.method) {
-    case FillMethod::Horizontal:
+    case QuadFill::Horizontal:
       if (fill.origin == 1) AddRectangle(St(1.0f - amount, 0.0f), St(1.0f), triangles);
       else AddRectangle(St(0.0f), St(amount, 1.0f), triangles);
       break;
-    case FillMethod::Vertical:
+    case QuadFill::Vertical:
       if (fill.origin == 1) AddRectangle(St(0.0f, 1.0f - amount), St(1.0f), triangles);
       else AddRectangle(St(0.0f), St(1.0f, amount), triangles);
       break;
-    case FillMethod::Radial360: {
+    case QuadFill::Radial360: {
       Fill clamped = fill;
       clamped.amount = amount;
       AddRadialSweep(clamped, triangles);
       break;
     }
-    case FillMethod::None: break;
+    case QuadFill::None: break;
   }
   return triangles;
 }
@@ -131,7 +131,7 @@ void EmitSubdivided(const Triangle& tri, int k, const Mapper& map, std::vector<D
 
 std::optional<RectPlacement> AsRotatedRect(const Quad& quad) {
   if (!Usable(quad)) return std::nullopt;
-  if (quad.fill.method != FillMethod::None && quad.fill.amount < 1.0f) return std::nullopt;
+  if (quad.fill.method != QuadFill::None && quad.fill.amount < 1.0f) return std::nullopt;
   for (float w : quad.w)
     if (w != quad.w[0]) return std::nullopt;
   const Vec2 u = quad.corners[1] - quad.corners[0];  // the image's x axis on screen

@@ -60,10 +60,10 @@ bool ClipPiece(const CanvasGraphic& graphic, Piece& piece) {
 Fill FillOf(const CanvasGraphic& graphic) {
   Fill fill;
   switch (graphic.fill) {
-    case GraphicFill::None: fill.method = FillMethod::None; break;
-    case GraphicFill::Horizontal: fill.method = FillMethod::Horizontal; break;
-    case GraphicFill::Vertical: fill.method = FillMethod::Vertical; break;
-    case GraphicFill::Radial360: fill.method = FillMethod::Radial360; break;
+    case GraphicFill::None: fill.method = QuadFill::None; break;
+    case GraphicFill::Horizontal: fill.method = QuadFill::Horizontal; break;
+    case GraphicFill::Vertical: fill.method = QuadFill::Vertical; break;
+    case GraphicFill::Radial360: fill.method = QuadFill::Radial360; break;
   }
   fill.amount = graphic.fillAmount;
   fill.origin = graphic.fillOrigin;

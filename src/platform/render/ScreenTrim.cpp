@@ -99,7 +99,7 @@ TextureRegion RegionOfPart(const Quad& quad, Vec2 lo, Vec2 hi) {
 }
 
 bool TrimToScreen(Quad& quad) {
-  if (!ReachesFarOff(quad) || quad.fill.method != FillMethod::None) return true;
+  if (!ReachesFarOff(quad) || quad.fill.method != QuadFill::None) return true;
   const std::optional<Plane> plane = PlaneOf(quad);
   if (!plane) return true;
   std::vector<Vec2> screen;
@@ -145,7 +145,7 @@ bool AddVisible(Quad quad, DrawList& out) {
   const std::array<Vec2, 4>& c = quad.corners;
   const int across = PiecesAlong(std::max(glm::length(c[1] - c[0]), glm::length(c[2] - c[3])));
   const int up = PiecesAlong(std::max(glm::length(c[3] - c[0]), glm::length(c[2] - c[1])));
-  const bool split = across * up > 1 && quad.fill.method == FillMethod::None && !Upright(quad);
+  const bool split = across * up > 1 && quad.fill.method == QuadFill::None && !Upright(quad);
   const std::optional<Plane> plane = split ? PlaneOf(quad) : std::nullopt;
   if (!plane) {
     out.Add(quad);

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundLibrary.h"
@@ -38,16 +41,37 @@ TEST_P(ShippedSoundTest, RendersAudibly) {
   EXPECT_LE(PeakOf(*clip), 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sounds, ShippedSoundTest,
-                         ::testing::Values(ShippedSound{"button_click", 0.06}, ShippedSound{"star_pop", 0.4},
-                                           ShippedSound{"star_inflate", 1.5}, ShippedSound{"explosion", 1.2},
-                                           ShippedSound{"gunshot", 0.3}, ShippedSound{"hit", 0.2},
-                                           ShippedSound{"coin", 0.35}, ShippedSound{"heart_lost", 0.6},
-                                           ShippedSound{"death", 1.6}, ShippedSound{"thunder", 1.8},
-                                           ShippedSound{"menu_music", 32 * 60.0 / 100},
-                                           ShippedSound{"round_music", 32 * 60.0 / 140},
-                                           ShippedSound{"invert_music", 16 * 60.0 / 90}),
+const ShippedSound kShippedSounds[] = {
+    {"button_click", 0.06},
+    {"star_reveal", 0.3},
+    {"star_inflate", 1.5},
+    {"star_pop", 0.4},
+    {"gunshot", 0.3},
+    {"explosion", 1.2},
+    {"hit", 0.2},
+    {"heart_lost", 0.6},
+    {"death", 1.6},
+    {"coin", 0.35},
+    {"thunder", 1.8},
+    {"footstep_1", 0.12},
+    {"footstep_2", 0.13},
+    {"soldier_dance", 4 * 60.0 / 240},
+    {"sniper_aim", 0.6},
+    {"menu_music", 32 * 60.0 / 100},
+    {"round_music", 32 * 60.0 / 140},
+    {"invert_music", 16 * 60.0 / 90},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sounds, ShippedSoundTest, ::testing::ValuesIn(kShippedSounds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A recipe added to the folder but not to the list above would ship without ever being rendered.
+TEST(ShippedSounds, EveryRecipeInTheFolderIsRenderedAbove) {
+  std::vector<std::string> listed;
+  for (const ShippedSound& sound : kShippedSounds) listed.emplace_back(sound.name);
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(SoundLibrary(QM_SOURCE_ASSETS "/sounds").Names(), listed);
+}
 
 TEST(SoundLibrary, ListsTheRecipesOfItsFolder) {
   TempFolder folder;

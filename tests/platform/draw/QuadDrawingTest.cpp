@@ -61,17 +61,17 @@ TEST_P(QuadDrawing, FillAmountShowsItsShareOfTheImageFromItsOrigin) {
     Vec2 shown, hidden;  // a point that must be drawn and one that must not (offsets in the 400 px quad)
   };
   const Case cases[] = {
-      {"horizontal half from the left", {FillMethod::Horizontal, 0.5f, 0, true}, 0.5, {100, 200}, {300, 200}},
-      {"horizontal quarter from the right", {FillMethod::Horizontal, 0.25f, 1, true}, 0.25, {380, 200}, {250, 200}},
-      {"vertical half from the bottom", {FillMethod::Vertical, 0.5f, 0, true}, 0.5, {200, 100}, {200, 300}},
-      {"vertical quarter from the top", {FillMethod::Vertical, 0.25f, 1, true}, 0.25, {200, 380}, {200, 250}},
-      {"radial half from the bottom, clockwise", {FillMethod::Radial360, 0.5f, 0, true}, 0.5, {100, 200}, {300, 200}},
-      {"radial quarter from the bottom, clockwise", {FillMethod::Radial360, 0.25f, 0, true}, 0.25, {100, 100}, {300, 100}},
-      {"radial quarter from the top, anticlockwise", {FillMethod::Radial360, 0.25f, 2, false}, 0.25, {100, 300}, {300, 300}},
-      {"radial, most of it", {FillMethod::Radial360, 0.875f, 0, true}, 0.875, {300, 300}, {240, 60}},
-      {"empty", {FillMethod::Horizontal, 0.0f, 0, true}, 0.0, {-1, -1}, {200, 200}},
-      {"full", {FillMethod::Radial360, 1.0f, 0, true}, 1.0, {200, 200}, {-1, -1}},
-      {"no fill method draws it all whatever the amount", {FillMethod::None, 0.1f, 0, true}, 1.0, {390, 390}, {-1, -1}},
+      {"horizontal half from the left", {QuadFill::Horizontal, 0.5f, 0, true}, 0.5, {100, 200}, {300, 200}},
+      {"horizontal quarter from the right", {QuadFill::Horizontal, 0.25f, 1, true}, 0.25, {380, 200}, {250, 200}},
+      {"vertical half from the bottom", {QuadFill::Vertical, 0.5f, 0, true}, 0.5, {200, 100}, {200, 300}},
+      {"vertical quarter from the top", {QuadFill::Vertical, 0.25f, 1, true}, 0.25, {200, 380}, {200, 250}},
+      {"radial half from the bottom, clockwise", {QuadFill::Radial360, 0.5f, 0, true}, 0.5, {100, 200}, {300, 200}},
+      {"radial quarter from the bottom, clockwise", {QuadFill::Radial360, 0.25f, 0, true}, 0.25, {100, 100}, {300, 100}},
+      {"radial quarter from the top, anticlockwise", {QuadFill::Radial360, 0.25f, 2, false}, 0.25, {100, 300}, {300, 300}},
+      {"radial, most of it", {QuadFill::Radial360, 0.875f, 0, true}, 0.875, {300, 300}, {240, 60}},
+      {"empty", {QuadFill::Horizontal, 0.0f, 0, true}, 0.0, {-1, -1}, {200, 200}},
+      {"full", {QuadFill::Radial360, 1.0f, 0, true}, 1.0, {200, 200}, {-1, -1}},
+      {"no fill method draws it all whatever the amount", {QuadFill::None, 0.1f, 0, true}, 1.0, {390, 390}, {-1, -1}},
   };
   const Vec2 min(300, 300), max(700, 700);
   for (const Case& c : cases) {

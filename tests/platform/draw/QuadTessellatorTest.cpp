@@ -77,7 +77,7 @@ TEST(QuadTessellator, NothingToDrawGivesNoTrianglesAndNoNonsense) {
   Quad transparent = base;
   transparent.color.a = 0.0f;
   Quad emptyFill = base;
-  emptyFill.fill = {FillMethod::Radial360, 0.0f, 0, true};
+  emptyFill.fill = {QuadFill::Radial360, 0.0f, 0, true};
   Quad notANumber = base;
   notANumber.corners[2].x = std::numeric_limits<float>::quiet_NaN();
   Quad behindTheCamera = base;
@@ -123,7 +123,7 @@ TEST(QuadTessellator, RectanglesAreRecognisedForBlittingAndEverythingElseIsNot) 
   Quad perspective = Turned({500, 500}, {200, 100}, 0, false);
   perspective.w = {1, 1, 2, 2};
   Quad halfFilled = Turned({500, 500}, {200, 100}, 0, false);
-  halfFilled.fill = {FillMethod::Vertical, 0.5f, 0, true};
+  halfFilled.fill = {QuadFill::Vertical, 0.5f, 0, true};
   Quad fullyFilled = halfFilled;
   fullyFilled.fill.amount = 1.0f;
   const Case cases[] = {
