@@ -1,4 +1,5 @@
 #include "quillmere/GameRun.h"
+#include "quillmere/StopSignals.h"
 #include "quillmere/WindowRun.h"
 
 #include <chrono>
@@ -64,6 +65,7 @@ void Report(Engine& engine, int64_t frames, double wallSeconds) {
 
 int RunGame(const Options& options) {
   const auto started = Clock::now();
+  StopSignals::Catch();  // before the window opens, so SDL leaves them to us
   OpenDataFolder(options);
 
   std::optional<InputRecording> replay;
@@ -95,8 +97,9 @@ int RunGame(const Options& options) {
   if (replay) replayer.emplace(*replay);
 
   WindowRun window(engine, options);
-  const int64_t frames = options.frames.value_or(kDefaultHeadlessFrames);
-  for (int64_t i = 0; window.KeepGoing(i, frames); ++i) {
+  const int64_t headlessFrames = options.frames.value_or(kDefaultHeadlessFrames);
+  int64_t framesRun = 0;  // a closed window or Ctrl+C ends the run early: the report says so
+  for (; window.KeepGoing(framesRun, headlessFrames); ++framesRun) {
     if (replayer) replayer->InjectFrame(engine.input, engine.time.frameCount + 1);
     window.Step(frameTime);
     for (const InputEvent& event : engine.input.appliedEvents())
@@ -107,7 +110,7 @@ int RunGame(const Options& options) {
     std::string error;
     if (!recording.Save(*options.recordFile, &error)) Log::Error(error);
   }
-  if (options.reportJson) Report(engine, frames, SecondsSince(started));
+  if (options.reportJson) Report(engine, framesRun, SecondsSince(started));
   return 0;
 }
 

@@ -1,4 +1,4 @@
-// GameRun: one run of the game from start-up to exit, headless for now.
+// GameRun: one run of the game from start-up to exit, in a window or headless.
 #pragma once
 
 #include "quillmere/Options.h"

@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/render/FrameLoop.h"
+#include "quillmere/StopSignals.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The checked build's leak report at exit: SDL keeps its connection to the desktop's
@@ -61,8 +62,11 @@ void WindowRun::ToggleFrameTimeDisplay() {
 }
 
 bool WindowRun::KeepGoing(int64_t framesDone, int64_t headlessFrames) {
+  if (finished_) return false;
   bool more = false;
-  if (windowed_) {
+  if (const int signal = StopSignals::received()) {
+    Log::Info(signal == SIGINT ? "SIGINT" : "SIGTERM", ": the run ends after ", framesDone, " frames");
+  } else if (windowed_) {
     more = !loop_->quitRequested() && (!options_.frames || framesDone < *options_.frames);
   } else {
     more = framesDone < headlessFrames;

@@ -1,8 +1,9 @@
 // WindowRun: how a run of the game is seen. By default in a window, played with the mouse,
-// touch or keys, with sound, until the window is closed or the game quits; headless it
-// draws nothing, or with --screenshot only its last frame, off-screen. A windowed run on a
-// machine without a display says so and goes on headless. --screenshot saves the last
-// frame as a PNG either way; F3 in the window shows the frame-time readout.
+// touch or keys, with sound, until the window is closed, the game quits or Ctrl+C (SIGINT
+// or SIGTERM) stops it; headless it draws nothing, or with --screenshot only its last
+// frame, off-screen. A windowed run on a machine without a display says so and goes on
+// headless. --screenshot saves the last frame as a PNG either way; F3 in the window shows
+// the frame-time readout.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +27,8 @@ class WindowRun {
   ~WindowRun();
 
   // Whether the frame after `framesDone` frames runs: a headless run stops after
-  // `headlessFrames`, a windowed one on a quit or after --frames. When it says no, the
-  // screenshot asked for is saved.
+  // `headlessFrames`, a windowed one on a quit or after --frames, either on SIGINT or
+  // SIGTERM. When it says no, the screenshot asked for is saved; it says no ever after.
   bool KeepGoing(int64_t framesDone, int64_t headlessFrames);
   // One frame: `fixedFrameTime` long when headless, replaying or given --fixed-dt, else
   // as long as it really took.

@@ -1,14 +1,27 @@
 // Runs the game executable the way a player, a script or CI would.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/KeyValueStore.h"
+
+extern char** environ;
 
 namespace {
 
@@ -32,6 +45,101 @@ RunResult RunGame(const std::string& arguments) {
   return result;
 }
 
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The game started without a shell, so a test can signal it while it runs. Its standard
+// output goes to a file, its errors nowhere. SIGINT and SIGTERM reach it as they would from
+// a terminal, even when the tests themselves run with them ignored (a background job).
+class GameProcess {
+ public:
+  GameProcess(const std::vector<std::string>& arguments, const fs::path& out,
+              const std::vector<std::string>& extraEnvironment = {}) {
+    std::vector<std::string> argv{QM_GAME_BINARY};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> env(extraEnvironment);
+    for (char** entry = environ; *entry; ++entry) {
+      const std::string variable = *entry;
+      const std::string name = variable.substr(0, variable.find('='));
+      bool overridden = false;
+      for (const std::string& extra : extraEnvironment) overridden |= extra.rfind(name + "=", 0) == 0;
+      if (!overridden) env.push_back(variable);
+    }
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults, none;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    if (posix_spawn(&pid_, argv[0].c_str(), &files, &attributes, Pointers(argv).data(), Pointers(env).data()) != 0)
+      pid_ = -1;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+  }
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+  ~GameProcess() {
+    if (running()) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  bool running() const { return pid_ > 0 && !status_; }
+  bool Signal(int signal) { return running() && kill(pid_, signal) == 0; }
+
+  // Waits until `log` holds one of `lines` and returns which; none when the game exits or
+  // `limit` passes first.
+  std::optional<size_t> WaitForLog(const fs::path& log, const std::vector<std::string>& lines,
+                                   std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline && !Exited()) {
+      const std::string text = ReadFile(log);
+      for (size_t i = 0; i < lines.size(); ++i)
+        if (text.find(lines[i]) != std::string::npos) return i;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::nullopt;
+  }
+
+  // The exit status (128 + the signal for a game killed by one); none when it is still
+  // running after `limit`.
+  std::optional<int> Wait(std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!Exited() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return status_;
+  }
+
+ private:
+  static std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& s : strings) pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+    return pointers;
+  }
+  bool Exited() {
+    if (pid_ <= 0 || status_) return true;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
 class CommandLineTest : public ::testing::Test {
  protected:
   CommandLineTest() : folder(fs::temp_directory_path() / ("qm-cli-" + std::to_string(::getpid()) + "-" + Name())) {
@@ -39,8 +147,14 @@ class CommandLineTest : public ::testing::Test {
     fs::create_directories(folder);
   }
   ~CommandLineTest() override { fs::remove_all(folder); }
-  static std::string Name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+  // A parameterised test's name holds a '/': one folder per test, not a folder inside one.
+  static std::string Name() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name;
+  }
   std::string DataDir() const { return " --data-dir " + folder.string(); }
+  fs::path Log() const { return folder / "quillmere.log"; }
 
   fs::path folder;
 };
@@ -146,6 +260,81 @@ TEST_F(CommandLineTest, HeadlessScreenshotIsA24BitPngOfTheLogicalScreen) {
   EXPECT_EQ(be32(20), 1920u);
   EXPECT_EQ(header[24], 8);
   EXPECT_EQ(header[25], 2);
+}
+
+}  // namespace
+
+namespace {
+
+using std::chrono::seconds;
+
+// A player closing the game from a terminal (or a desktop's session ending) while a round is
+// on: the frame under way finishes and the run ends as a closed window would end it.
+TEST_F(CommandLineTest, SigtermEndsAWindowedRunCleanlyAndTheReportCountsItsFrames) {
+  const fs::path out = folder / "report.json";
+  GameProcess game({"--scene", "Level", "--report", "json", "--data-dir", folder.string()}, out,
+                   {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+  const std::optional<size_t> seen = game.WaitForLog(Log(), {"frames: paced by", "running headless"}, seconds(90));
+  ASSERT_TRUE(seen) << "the game did not get to its window:\n" << ReadFile(Log());
+  if (*seen == 1) GTEST_SKIP() << "no window can open here, not even off-screen";
+  std::this_thread::sleep_for(seconds(2));  // a few frames of the round, however slow the machine
+  ASSERT_TRUE(game.Signal(SIGTERM));
+  ASSERT_EQ(game.Wait(seconds(90)), 0) << ReadFile(Log());
+
+  const auto report = nlohmann::json::parse(ReadFile(out), nullptr, false);
+  ASSERT_TRUE(report.is_object()) << ReadFile(out);
+  EXPECT_EQ(report["scene"], "Level");
+  const int64_t frames = report["frames"].get<int64_t>();
+  const double simulated = report["sim_seconds"].get<double>();
+  EXPECT_GT(frames, 0);
+  EXPECT_NE(frames, 600) << "the headless default, not the frames that ran";
+  // Each frame steps the real time since the one before, at most 0.1 s, and the window's
+  // frames come no faster than 60 a second: so few frames cannot fill more time, and more
+  // frames than the time holds did not run.
+  EXPECT_LE(simulated, frames * 0.1 + 1e-6) << frames << " frames";
+  EXPECT_LE(frames, simulated * 60.0 * 1.25 + 15.0) << simulated << " s simulated";
+
+  ASSERT_TRUE(fs::exists(folder / "prefs.sqlite"));
+  EXPECT_EQ(qm::KeyValueStore::Open(folder / "prefs.sqlite")->GetInt("rounds_played", -1), 1)
+      << "the save written during the round reads back";
+  for (const auto& entry : fs::directory_iterator(folder))
+    EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+}
+
+// Ctrl+C on a headless run with no end in sight: it still writes its report, recording and
+// screenshot, and the recording replays to the very state the report describes.
+TEST_F(CommandLineTest, SigintEndsAHeadlessRunWithEverythingItWasAskedToWrite) {
+  const fs::path out = folder / "report.json", recording = folder / "run.txt", shot = folder / "last.png";
+  const int64_t asked = 1000000000;
+  GameProcess game({"--headless", "--scene", "Level", "--seed", "11", "--frames", std::to_string(asked), "--report",
+                    "json", "--record", recording.string(), "--screenshot", shot.string(), "--data-dir",
+                    folder.string()},
+                   out);
+  ASSERT_TRUE(game.WaitForLog(Log(), {"start-up took"}, seconds(90))) << ReadFile(Log());
+  std::this_thread::sleep_for(seconds(1));
+  ASSERT_TRUE(game.Signal(SIGINT));
+  ASSERT_EQ(game.Wait(seconds(90)), 0) << ReadFile(Log());
+
+  auto report = nlohmann::json::parse(ReadFile(out), nullptr, false);
+  ASSERT_TRUE(report.is_object()) << ReadFile(out);
+  const int64_t frames = report["frames"].get<int64_t>();
+  ASSERT_LT(frames, asked);
+  ASSERT_GT(frames, 0);
+  EXPECT_NEAR(report["sim_seconds"].get<double>(), frames / 60.0, 1e-3 + frames * 1e-9);
+  if (ReadFile(Log()).find("no renderer can start here") == std::string::npos) {
+    EXPECT_TRUE(fs::exists(shot)) << "no screenshot at " << shot;
+  }
+
+  const fs::path again = folder / "again";
+  fs::create_directories(again);
+  const RunResult replayed = RunGame("--headless --scene Level --report json --frames " + std::to_string(frames) +
+                                     " --replay " + recording.string() + " --data-dir " + again.string());
+  ASSERT_EQ(replayed.status, 0);
+  auto replay = nlohmann::json::parse(replayed.out, nullptr, false);
+  ASSERT_TRUE(replay.is_object()) << replayed.out;
+  report.erase("wall_seconds");
+  replay.erase("wall_seconds");
+  EXPECT_EQ(report, replay);
 }
 
 }  // namespace

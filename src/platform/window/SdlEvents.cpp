@@ -62,6 +62,12 @@ std::optional<DesktopEvent> ToDesktopEvent(const SDL_Event& e, SDL_Window* windo
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = T::FocusGained; return out;
         case SDL_WINDOWEVENT_FOCUS_LOST: out.type = T::FocusLost; return out;
+        case SDL_WINDOWEVENT_CLOSE:
+          // SDL quits only when its last window closes; the game's own window closing is a
+          // quit even with another window about.
+          if (e.window.windowID != SDL_GetWindowID(window)) return std::nullopt;
+          out.type = T::Quit;
+          return out;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           int w = 0, h = 0;
           SDL_GetWindowSize(window, &w, &h);

@@ -11,7 +11,8 @@ struct SDL_Window;
 
 namespace qm {
 
-// `window` is asked for its size when it was resized.
+// `window` is the game's window: asked for its size when it was resized; its closing is a
+// quit (another window's is not).
 std::optional<DesktopEvent> ToDesktopEvent(const SDL_Event& event, SDL_Window* window);
 
 }  // namespace qm
