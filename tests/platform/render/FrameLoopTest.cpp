@@ -3,7 +3,7 @@
 // frames it must.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include "platform/EngineFixture.h"
 #include "platform/TempFolder.h"
