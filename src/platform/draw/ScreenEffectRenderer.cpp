@@ -31,7 +31,7 @@ ScreenEffectRenderer::ScreenEffectRenderer(SDL_Renderer* renderer) : renderer_(r
 }
 
 ScreenEffectRenderer::~ScreenEffectRenderer() {
-  for (SDL_Texture* texture : {pictureCopy_, gradeTexture_, vignetteTexture_})
+  for (SDL_Texture* texture : {pictureCopy_, pixelTexture_, vignetteTexture_})
     if (texture) SDL_DestroyTexture(texture);
 }
 
@@ -76,6 +76,12 @@ SDL_Texture* ScreenEffectRenderer::Scratch(SDL_Texture*& texture, int access, ui
 }
 
 void ScreenEffectRenderer::DrawChannelSplit(const ChannelSplitPass& split) {
+  // The software renderer modulates and adds pixels slowly; moving the channels by hand
+  // over the read-back picture is many times faster there.
+  if (software_) {
+    DrawChannelSplitByPixels(split);
+    return;
+  }
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   if (!target) {
     WarnOnce(warnedSplit_, "no colour split straight onto the window");
@@ -136,6 +142,32 @@ void ScreenEffectRenderer::DrawSplitChannel(SDL_Texture* picture, const ChannelS
     WarnOnce(warnedSplit_, "the colour split was refused");
 }
 
+void ScreenEffectRenderer::DrawChannelSplitByPixels(const ChannelSplitPass& split) {
+  int width = 0, height = 0;
+  Size(width, height);
+  if (!ReadBack(width, height)) {
+    WarnOnce(warnedSplit_, "no colour split: the picture cannot be read back");
+    return;
+  }
+  splitPixels_.resize(pixels_.size());
+  SplitChannels(split, pixels_.data(), splitPixels_.data(), width, height);
+  if (!PutBack(splitPixels_, width)) WarnOnce(warnedSplit_, "no colour split: the split picture cannot be put back");
+  stats_.split = true;
+}
+
+bool ScreenEffectRenderer::ReadBack(int width, int height) {
+  pixels_.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(), width * 4) == 0;
+}
+
+bool ScreenEffectRenderer::PutBack(const std::vector<uint8_t>& pixels, int width) {
+  SDL_Texture* texture = Scratch(pixelTexture_, SDL_TEXTUREACCESS_STREAMING, SDL_PIXELFORMAT_RGBA32);
+  if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4) != 0) return false;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+  return true;
+}
+
 void ScreenEffectRenderer::DrawGrade(const ColorCorrectionPass& grade) {
   if (!grade.DrawableByBlending()) {
     DrawGradeByPixels(grade);
@@ -149,19 +181,15 @@ void ScreenEffectRenderer::DrawGrade(const ColorCorrectionPass& grade) {
 void ScreenEffectRenderer::DrawGradeByPixels(const ColorCorrectionPass& grade) {
   int width = 0, height = 0;
   Size(width, height);
-  pixels_.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(), width * 4) != 0) {
+  if (!ReadBack(width, height)) {
     WarnOnce(warnedGrade_, "no colour grade: the picture cannot be read back");
     return;
   }
   GradePixels(grade, pixels_.data(), static_cast<size_t>(width) * static_cast<size_t>(height));
-  SDL_Texture* graded = Scratch(gradeTexture_, SDL_TEXTUREACCESS_STREAMING, SDL_PIXELFORMAT_RGBA32);
-  if (!graded || SDL_UpdateTexture(graded, nullptr, pixels_.data(), width * 4) != 0) {
+  if (!PutBack(pixels_, width)) {
     WarnOnce(warnedGrade_, "no colour grade: the graded picture cannot be put back");
     return;
   }
-  SDL_SetTextureBlendMode(graded, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, graded, nullptr, nullptr);
   stats_.gradedByPixels = true;
 }
 

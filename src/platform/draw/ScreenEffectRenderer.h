@@ -1,7 +1,8 @@
 // ScreenEffectRenderer: draws a camera's ScreenEffects over what the renderer's current
 // target holds. Plain SDL renderer calls, so the software renderer draws the same picture:
 //   the colour split copies the picture aside, then adds it back channel by channel, red
-//   and blue through a mesh warped outwards and inwards;
+//   and blue through a mesh warped outwards and inwards (the software renderer moves the
+//   channels of the read-back picture instead);
 //   a grade that blends cannot draw is read back, graded by pixel and put back;
 //   the vignette is one baked texture laid over everything.
 #pragma once
@@ -37,8 +38,12 @@ class ScreenEffectRenderer {
   void DrawChannelSplit(const ChannelSplitPass& split);
   void DrawSplitChannel(SDL_Texture* picture, const ChannelSplitPass& split, float direction, uint8_t r, uint8_t g,
                         uint8_t b);
+  void DrawChannelSplitByPixels(const ChannelSplitPass& split);
   void DrawGrade(const ColorCorrectionPass& grade);
   void DrawGradeByPixels(const ColorCorrectionPass& grade);
+  // The target's pixels into pixels_ (RGBA), and a picture of that size back over the target.
+  bool ReadBack(int width, int height);
+  bool PutBack(const std::vector<uint8_t>& pixels, int width);
   void FillScreen(Vec3 colour, int sdlBlendMode);
   SDL_Texture* VignetteTexture(const VignettePass& vignette);
   // A texture of the target's size, made again when the size changes.
@@ -51,10 +56,11 @@ class ScreenEffectRenderer {
   bool software_ = false;
   Stats stats_;
   SDL_Texture* pictureCopy_ = nullptr;
-  SDL_Texture* gradeTexture_ = nullptr;
+  SDL_Texture* pixelTexture_ = nullptr;  // the picture put back after a pass by pixel
   SDL_Texture* vignetteTexture_ = nullptr;
   VignettePass vignetteBaked_;
   std::vector<uint8_t> pixels_;
+  std::vector<uint8_t> splitPixels_;
   bool warnedSplit_ = false;
   bool warnedGrade_ = false;
 };

@@ -74,6 +74,25 @@ Vec2 RedChannelOffset(const ChannelSplitPass& split, Vec2 screen01) {
   return fromCentre / length * (0.5f * split.amount * d * d);
 }
 
+void SplitChannels(const ChannelSplitPass& split, const uint8_t* in, uint8_t* out, int width, int height) {
+  const auto index = [width](int x, int y) { return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4; };
+  for (int y = 0; y < height; ++y) {
+    const float dy = (y + 0.5f) / height - 0.5f;
+    for (int x = 0; x < width; ++x) {
+      const float dx = (x + 0.5f) / width - 0.5f;
+      // RedChannelOffset written out: (point - centre) x distance x amount, in pixels.
+      const float reach = split.amount * std::sqrt(dx * dx + dy * dy);
+      const int shiftX = static_cast<int>(std::lround(reach * dx * width));
+      const int shiftY = static_cast<int>(std::lround(reach * dy * height));
+      const size_t here = index(x, y);
+      out[here + 0] = in[index(std::clamp(x + shiftX, 0, width - 1), std::clamp(y + shiftY, 0, height - 1)) + 0];
+      out[here + 1] = in[here + 1];
+      out[here + 2] = in[index(std::clamp(x - shiftX, 0, width - 1), std::clamp(y - shiftY, 0, height - 1)) + 2];
+      out[here + 3] = in[here + 3];
+    }
+  }
+}
+
 void GradePixels(const ColorCorrectionPass& grade, uint8_t* rgba, size_t pixelCount) {
   std::array<int, 9> weight{};
   std::array<int, 3> offset{};

@@ -64,6 +64,10 @@ float VignetteOpacity(const VignettePass& vignette, Vec2 screen01, float aspect)
 // offset from that point in the same units; blue is read at the opposite offset.
 Vec2 RedChannelOffset(const ChannelSplitPass& split, Vec2 screen01);
 
+// The colour split done by hand on 8-bit RGBA pixels (`in` and `out` apart, width x height,
+// rows from the top): red and blue each read from the nearest pixel RedChannelOffset names.
+void SplitChannels(const ChannelSplitPass& split, const uint8_t* in, uint8_t* out, int width, int height);
+
 // Grades 8-bit RGBA pixels in place (alpha untouched), as ColorCorrectionPass::Apply does
 // to within rounding.
 void GradePixels(const ColorCorrectionPass& grade, uint8_t* rgba, size_t pixelCount);

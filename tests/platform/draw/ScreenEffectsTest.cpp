@@ -2,6 +2,7 @@
 // grade against the exact colour maths, and where the colour split reads each channel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -83,6 +84,39 @@ TEST(ChannelSplitTest, RedIsReadOutwardsGrowingWithTheSquareOfTheDistance) {
   EXPECT_NEAR(middle.x, 0.0025f, 1e-6f);
   EXPECT_FLOAT_EQ(middle.y, 0.0f);
   EXPECT_EQ(RedChannelOffset(ChannelSplitPass{true, 0.0f}, Vec2(0.9f, 0.1f)), Vec2(0.0f)) << "no amount, no split";
+}
+
+TEST(ChannelSplitTest, SplittingByHandMovesRedAndBlueAndRepeatsTheEdge) {
+  // One row of 40 pixels: green everywhere, a red and blue mark over x = 28..32, alpha
+  // counting up, and a different red at the right edge.
+  constexpr int kWidth = 40;
+  std::vector<uint8_t> in(kWidth * 4), out(kWidth * 4);
+  for (int x = 0; x < kWidth; ++x) {
+    in[x * 4 + 1] = 100;
+    in[x * 4 + 3] = static_cast<uint8_t>(x);
+    if (x >= 28 && x <= 32) in[x * 4 + 0] = in[x * 4 + 2] = 255;
+  }
+  in[39 * 4 + 0] = 77;
+  const ChannelSplitPass split{true, 0.8f};
+  SplitChannels(split, in.data(), out.data(), kWidth, 1);
+  const auto shiftAt = [&](int x) {
+    return static_cast<int>(std::lround(RedChannelOffset(split, Vec2((x + 0.5f) / kWidth, 0.5f)).x * kWidth));
+  };
+  double redSum = 0, redCount = 0, blueSum = 0, blueCount = 0;
+  for (int x = 0; x < kWidth; ++x) {
+    const int readRed = std::clamp(x + shiftAt(x), 0, kWidth - 1), readBlue = std::clamp(x - shiftAt(x), 0, kWidth - 1);
+    EXPECT_EQ(out[x * 4 + 0], in[readRed * 4 + 0]) << "red at " << x << " comes from " << readRed;
+    EXPECT_EQ(out[x * 4 + 2], in[readBlue * 4 + 2]) << "blue at " << x << " comes from " << readBlue;
+    EXPECT_EQ(out[x * 4 + 1], 100) << "green stays at " << x;
+    EXPECT_EQ(out[x * 4 + 3], x) << "alpha stays at " << x;
+    if (out[x * 4 + 0] == 255) redSum += x, ++redCount;
+    if (out[x * 4 + 2] == 255) blueSum += x, ++blueCount;
+  }
+  ASSERT_GT(redCount, 0);
+  ASSERT_GT(blueCount, 0);
+  EXPECT_LT(redSum / redCount, 29.0) << "the red mark shows nearer the centre";
+  EXPECT_GT(blueSum / blueCount, 31.0) << "the blue mark shows further out";
+  EXPECT_EQ(out[38 * 4 + 0], 77) << "reading past the right edge repeats the edge";
 }
 
 }  // namespace
