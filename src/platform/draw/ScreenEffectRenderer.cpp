@@ -118,8 +118,8 @@ void ScreenEffectRenderer::DrawSplitChannel(SDL_Texture* picture, const ChannelS
                                             uint8_t r, uint8_t g, uint8_t b) {
   int width = 0, height = 0;
   Size(width, height);
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve((kSplitColumns + 1) * (kSplitRows + 1));
+  std::vector<SDL_Vertex>& vertices = splitVertices_;
+  vertices.clear();
   for (int row = 0; row <= kSplitRows; ++row) {
     for (int column = 0; column <= kSplitColumns; ++column) {
       const Vec2 at(static_cast<float>(column) / kSplitColumns, static_cast<float>(row) / kSplitRows);
@@ -128,13 +128,14 @@ void ScreenEffectRenderer::DrawSplitChannel(SDL_Texture* picture, const ChannelS
                                     SDL_FPoint{read.x, read.y}});
     }
   }
-  std::vector<int> indices;
-  indices.reserve(kSplitColumns * kSplitRows * 6);
-  for (int row = 0; row < kSplitRows; ++row) {
-    for (int column = 0; column < kSplitColumns; ++column) {
-      const int corner = row * (kSplitColumns + 1) + column;
-      const int below = corner + kSplitColumns + 1;
-      for (int index : {corner, corner + 1, below, corner + 1, below + 1, below}) indices.push_back(index);
+  std::vector<int>& indices = splitIndices_;
+  if (indices.empty()) {
+    for (int row = 0; row < kSplitRows; ++row) {
+      for (int column = 0; column < kSplitColumns; ++column) {
+        const int corner = row * (kSplitColumns + 1) + column;
+        const int below = corner + kSplitColumns + 1;
+        for (int index : {corner, corner + 1, below, corner + 1, below + 1, below}) indices.push_back(index);
+      }
     }
   }
   if (SDL_RenderGeometry(renderer_, picture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),

@@ -14,6 +14,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace qm {
 
@@ -61,6 +62,8 @@ class ScreenEffectRenderer {
   VignettePass vignetteBaked_;
   std::vector<uint8_t> pixels_;
   std::vector<uint8_t> splitPixels_;
+  std::vector<SDL_Vertex> splitVertices_;  // the warped mesh, made anew each frame
+  std::vector<int> splitIndices_;          // its triangles, the same every frame
   bool warnedSplit_ = false;
   bool warnedGrade_ = false;
 };
