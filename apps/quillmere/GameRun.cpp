@@ -100,8 +100,12 @@ int RunGame(const Options& options) {
   const int64_t headlessFrames = options.frames.value_or(kDefaultHeadlessFrames);
   int64_t framesRun = 0;  // a closed window or Ctrl+C ends the run early: the report says so
   for (; window.KeepGoing(framesRun, headlessFrames); ++framesRun) {
-    if (replayer) replayer->InjectFrame(engine.input, engine.time.frameCount + 1);
-    window.Step(frameTime);
+    const int64_t frame = engine.time.frameCount + 1;
+    if (replayer) replayer->InjectFrame(engine.input, frame);
+    window.Step(replayer ? replayer->FrameTime(frame).value_or(frameTime) : frameTime);
+    // A window steps the real time: kept, so a replay, windowed or not, steps it again.
+    if (engine.time.unscaledDeltaTime != frameTime)
+      recording.frameTimes.push_back({engine.time.frameCount, engine.time.unscaledDeltaTime});
     for (const InputEvent& event : engine.input.appliedEvents())
       recording.events.push_back({engine.time.frameCount, event});
   }

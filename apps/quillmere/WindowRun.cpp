@@ -21,6 +21,9 @@ WindowRun::WindowRun(Engine& engine, const Options& options) : engine_(engine), 
     else Log::Warning("no display on this machine (neither DISPLAY nor WAYLAND_DISPLAY is set): running headless");
   }
   if (!windowed_ && options_.screenshotFile) OpenOffscreen();
+  // Headless too, switched off: the world must be the same with or without a window, or a
+  // windowed run's recording would not replay to the same state.
+  AddFrameTimeDisplay();
 }
 
 WindowRun::~WindowRun() = default;
@@ -40,7 +43,6 @@ void WindowRun::OpenWindow() {
   windowed_ = true;
   // A replay keeps its recorded frame time to play back exactly.
   fixedTime_ = options_.replayFile.has_value() || options_.fixedDeltaTimeGiven;
-  AddFrameTimeDisplay();
 }
 
 void WindowRun::OpenOffscreen() {

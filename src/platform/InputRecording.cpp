@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -109,7 +110,13 @@ std::string InputRecording::ToText() const {
   out << "quillmere-input 1\n";
   if (seed) out << "seed " << *seed << "\n";
   if (fixedDeltaTime) out << "fixed-dt " << Number(*fixedDeltaTime) << "\n";
+  size_t nextTime = 0;
+  const auto writeTimesUpTo = [&](int64_t frame) {
+    for (; nextTime < frameTimes.size() && frameTimes[nextTime].frame <= frame; ++nextTime)
+      out << frameTimes[nextTime].frame << " frame-time " << Number(frameTimes[nextTime].seconds) << '\n';
+  };
   for (const RecordedEvent& r : events) {
+    writeTimesUpTo(r.frame);
     const InputEvent& e = r.event;
     out << r.frame << ' ' << NameOf(e.type);
     if (IsTouch(e.type)) out << ' ' << e.id << ' ' << Number(e.position.x) << ' ' << Number(e.position.y);
@@ -118,6 +125,7 @@ std::string InputRecording::ToText() const {
     if (e.type == Type::Focus) out << (e.focused ? " in" : " out");
     out << '\n';
   }
+  writeTimesUpTo(INT64_MAX);
   return out.str();
 }
 
@@ -125,6 +133,7 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
   InputRecording recording;
   bool sawVersion = false;
   int lineNumber = 0;
+  int64_t lastFrame = 0;
   const auto fail = [&](const std::string& why) -> std::optional<InputRecording> {
     if (error) *error = "line " + std::to_string(lineNumber) + ": " + why;
     return std::nullopt;
@@ -156,8 +165,17 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
     }
     RecordedEvent recorded;
     if (w.size() < 2 || !ParseInteger(w[0], recorded.frame) || recorded.frame < 1) return fail("expected a frame number");
-    if (!recording.events.empty() && recorded.frame < recording.events.back().frame)
-      return fail("frames must not go back");
+    if (recorded.frame < lastFrame) return fail("frames must not go back");
+    lastFrame = recorded.frame;
+    if (w[1] == "frame-time") {
+      RecordedFrameTime time{recorded.frame, 0.0f};
+      if (w.size() != 3 || !ParseFloat(w[2], time.seconds) || time.seconds < 0.0f || time.seconds > 1.0f)
+        return fail("frame-time takes the frame's length in seconds, 0 to 1");
+      if (!recording.frameTimes.empty() && recording.frameTimes.back().frame == time.frame)
+        return fail("a frame has one frame-time");
+      recording.frameTimes.push_back(time);
+      continue;
+    }
     if (const std::string why = ReadEvent(w, recorded.event); !why.empty()) return fail(why);
     recording.events.push_back(recorded);
   }
@@ -197,6 +215,13 @@ void InputReplayer::InjectFrame(Input& input, int64_t frame) {
   const auto& events = recording_->events;
   while (next_ < events.size() && events[next_].frame < frame) ++next_;  // never replay the past
   while (next_ < events.size() && events[next_].frame == frame) input.Inject(events[next_++].event);
+}
+
+std::optional<float> InputReplayer::FrameTime(int64_t frame) {
+  const auto& times = recording_->frameTimes;
+  while (nextTime_ < times.size() && times[nextTime_].frame < frame) ++nextTime_;
+  if (nextTime_ < times.size() && times[nextTime_].frame == frame) return times[nextTime_].seconds;
+  return std::nullopt;
 }
 
 }  // namespace qm

@@ -13,6 +13,8 @@
 //   60 pointer-down 540 960      also pointer-up, pointer-move
 //   70 focus out                 focus in | out
 //   80 screen 1080 1920
+//   81 frame-time 0.0213       how long frame 81 was, when not fixed-dt (a windowed run
+//                              steps the real time; a replay steps it again exactly)
 #pragma once
 
 #include <cstdint>
@@ -31,10 +33,16 @@ struct RecordedEvent {
   InputEvent event;
 };
 
+struct RecordedFrameTime {
+  int64_t frame = 0;
+  float seconds = 0.0f;
+};
+
 struct InputRecording {
   std::optional<uint64_t> seed;
   std::optional<float> fixedDeltaTime;
   std::vector<RecordedEvent> events;
+  std::vector<RecordedFrameTime> frameTimes;  // by frame; frames absent here lasted fixed-dt
 
   std::string ToText() const;
   // Strict: any line that is not understood fails the whole parse, with its number.
@@ -49,11 +57,14 @@ class InputReplayer {
   explicit InputReplayer(const InputRecording& recording) : recording_(&recording) {}
   // Injects every event recorded for `frame`.
   void InjectFrame(Input& input, int64_t frame);
+  // How long `frame` lasted when it was recorded, if it was not the fixed step.
+  std::optional<float> FrameTime(int64_t frame);
   bool finished() const { return next_ >= recording_->events.size(); }
 
  private:
   const InputRecording* recording_;
   size_t next_ = 0;
+  size_t nextTime_ = 0;
 };
 
 }  // namespace qm

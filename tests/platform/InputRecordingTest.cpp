@@ -13,6 +13,7 @@ TEST(InputRecording, TextRoundTripsEveryKindOfEvent) {
       "seed 42\n"
       "fixed-dt 0.0166666675\n"
       "1 touch-down 0 800 400\n"
+      "2 frame-time 0.03125\n"
       "2 touch-move 0 810.25 420.5\n"
       "3 touch-up 0 810.25 420.5\n"
       "3 touch-cancel 1 1 2\n"
@@ -23,13 +24,24 @@ TEST(InputRecording, TextRoundTripsEveryKindOfEvent) {
       "7 key-up escape\n"
       "8 focus out\n"
       "9 focus in\n"
-      "10 screen 1080 1920\n";
+      "10 frame-time 0\n"
+      "10 screen 1080 1920\n"
+      "14 frame-time 0.100000001\n";
   std::string error;
   const auto recording = InputRecording::Parse(text, &error);
   ASSERT_TRUE(recording) << error;
   EXPECT_EQ(recording->seed, 42u);
   EXPECT_EQ(recording->events.size(), 12u);
+  ASSERT_EQ(recording->frameTimes.size(), 3u);
   EXPECT_EQ(recording->ToText(), text);
+
+  // The replayer hands each frame its own length and nothing for the frames between.
+  InputReplayer replayer(*recording);
+  EXPECT_EQ(replayer.FrameTime(1), std::nullopt);
+  EXPECT_EQ(replayer.FrameTime(2), 0.03125f);
+  EXPECT_EQ(replayer.FrameTime(10), 0.0f);
+  EXPECT_EQ(replayer.FrameTime(13), std::nullopt);
+  EXPECT_EQ(replayer.FrameTime(14), 0.1f);
 }
 
 TEST(InputRecording, HandWrittenFilesMayHaveCommentsAndBlankLines) {
@@ -72,7 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecording{"quillmere-input 1\n1 focus sideways\n", "line 2: focus takes \"in\" or \"out\""},
         BadRecording{"quillmere-input 1\n1 screen 0 100\n", "line 2: bad screen size"},
         BadRecording{"quillmere-input 1\nseed -3\n", "line 2: bad seed"},
-        BadRecording{"quillmere-input 1\nfixed-dt 0\n", "line 2: bad fixed-dt"}));
+        BadRecording{"quillmere-input 1\nfixed-dt 0\n", "line 2: bad fixed-dt"},
+        BadRecording{"quillmere-input 1\n3 frame-time -0.01\n", "line 2: frame-time takes the frame's length in seconds, 0 to 1"},
+        BadRecording{"quillmere-input 1\n3 frame-time 2\n", "line 2: frame-time takes the frame's length in seconds, 0 to 1"},
+        BadRecording{"quillmere-input 1\n3 frame-time\n", "line 2: frame-time takes the frame's length in seconds, 0 to 1"},
+        BadRecording{"quillmere-input 1\n3 frame-time 0.02\n3 frame-time 0.03\n", "line 3: a frame has one frame-time"},
+        BadRecording{"quillmere-input 1\n5 frame-time 0.02\n4 key-up escape\n", "line 3: frames must not go back"}));
 
 // Flies towards held touches and jitters by random draws: enough to show that a
 // seed plus the recorded input reproduce a run exactly.

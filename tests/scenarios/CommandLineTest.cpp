@@ -301,6 +301,31 @@ TEST_F(CommandLineTest, SigtermEndsAWindowedRunCleanlyAndTheReportCountsItsFrame
     EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
 }
 
+// A round played in a window steps the real time of each frame; its recording keeps those
+// times, so replaying it headless reaches the very same state.
+TEST_F(CommandLineTest, AWindowedRunsRecordingReplaysExactlyHeadless) {
+  const fs::path out = folder / "report.json", recording = folder / "run.txt";
+  GameProcess game({"--scene", "Level", "--autoplay", "--seed", "21", "--frames", "150", "--report", "json",
+                    "--record", recording.string(), "--data-dir", folder.string()},
+                   out, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+  ASSERT_EQ(game.Wait(seconds(120)), 0) << ReadFile(Log());
+  if (ReadFile(Log()).find("running headless") != std::string::npos) GTEST_SKIP() << "no window can open here";
+  auto report = nlohmann::json::parse(ReadFile(out), nullptr, false);
+  ASSERT_TRUE(report.is_object()) << ReadFile(out);
+  ASSERT_NE(ReadFile(recording).find("frame-time"), std::string::npos) << "a window's frames are not all 1/60 s";
+
+  const fs::path again = folder / "again";
+  fs::create_directories(again);
+  const RunResult replayed = RunGame("--headless --scene Level --autoplay --frames 150 --report json --replay " +
+                                     recording.string() + " --data-dir " + again.string());
+  ASSERT_EQ(replayed.status, 0);
+  auto replay = nlohmann::json::parse(replayed.out, nullptr, false);
+  ASSERT_TRUE(replay.is_object()) << replayed.out;
+  report.erase("wall_seconds");
+  replay.erase("wall_seconds");
+  EXPECT_EQ(report, replay);
+}
+
 // Ctrl+C on a headless run with no end in sight: it still writes its report, recording and
 // screenshot, and the recording replays to the very state the report describes.
 TEST_F(CommandLineTest, SigintEndsAHeadlessRunWithEverythingItWasAskedToWrite) {
