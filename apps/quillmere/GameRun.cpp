@@ -61,6 +61,16 @@ void Report(Engine& engine, int64_t frames, double wallSeconds) {
   std::cout << report.ToJson() << std::endl;
 }
 
+// Only a run asked to record keeps its input: a long windowed session would otherwise
+// grow the recording by a frame time every frame.
+void Record(const Engine& engine, float fixedFrameTime, InputRecording& recording) {
+  // A window steps the real time: kept, so a replay, windowed or not, steps it again.
+  if (engine.time.unscaledDeltaTime != fixedFrameTime)
+    recording.frameTimes.push_back({engine.time.frameCount, engine.time.unscaledDeltaTime});
+  for (const InputEvent& event : engine.input.appliedEvents())
+    recording.events.push_back({engine.time.frameCount, event});
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -103,11 +113,7 @@ int RunGame(const Options& options) {
     const int64_t frame = engine.time.frameCount + 1;
     if (replayer) replayer->InjectFrame(engine.input, frame);
     window.Step(replayer ? replayer->FrameTime(frame).value_or(frameTime) : frameTime);
-    // A window steps the real time: kept, so a replay, windowed or not, steps it again.
-    if (engine.time.unscaledDeltaTime != frameTime)
-      recording.frameTimes.push_back({engine.time.frameCount, engine.time.unscaledDeltaTime});
-    for (const InputEvent& event : engine.input.appliedEvents())
-      recording.events.push_back({engine.time.frameCount, event});
+    if (options.recordFile) Record(engine, frameTime, recording);
   }
 
   if (options.recordFile) {
