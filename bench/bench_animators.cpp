@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/animation/AnimatorSystem.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SoundLibrary.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace qm {
 namespace {

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/draw/DrawList.h"
 #include "platform/draw/Png.h"
 #include "platform/draw/QuadRenderer.h"

@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Vignette.h"
 #include "platform/render/GameScreen.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzFolder.h"
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace fs = std::filesystem;
 

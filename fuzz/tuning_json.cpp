@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzFolder.h"
-#include "platform/RemoteTuning.h"
+#include "platform/standins/RemoteTuning.h"
 
 namespace fs = std::filesystem;
 

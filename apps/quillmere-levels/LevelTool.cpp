@@ -9,7 +9,7 @@
 #include "levels/LevelFiles.h"
 #include "levels/LevelJson.h"
 #include "levels/LevelTableEditing.h"
-#include "platform/DataFolder.h"
+#include "platform/base/DataFolder.h"
 
 namespace qm::level_tool {
 namespace fs = std::filesystem;

@@ -5,15 +5,15 @@
 #include <chrono>
 #include <iostream>
 
-#include "platform/Analytics.h"
-#include "platform/DataFolder.h"
-#include "platform/Engine.h"
-#include "platform/InputRecording.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/RemoteTuning.h"
-#include "platform/RunReport.h"
-#include "platform/SceneHash.h"
+#include "platform/standins/Analytics.h"
+#include "platform/base/DataFolder.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/InputRecording.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/base/Log.h"
+#include "platform/standins/RemoteTuning.h"
+#include "platform/standins/RunReport.h"
+#include "platform/engine/SceneHash.h"
 #include "scenes/GameScenes.h"
 
 namespace qm {

@@ -1,9 +1,9 @@
 #include "quillmere/WindowRun.h"
 
 #include "menus/FPSDisplay.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/render/FrameLoop.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/loop/FrameLoop.h"
 #include "quillmere/StopSignals.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Object.h"
+#include "platform/engine/Object.h"
 #include "quillmere/Options.h"
 
 namespace qm {

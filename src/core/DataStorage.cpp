@@ -5,8 +5,8 @@
 
 #include "core/NameTables.h"
 #include "core/PrefsNames.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/base/Log.h"
 
 namespace qm {
 namespace {

@@ -2,7 +2,7 @@
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
 #include "core/PrefsNames.h"
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace qm {
 namespace {

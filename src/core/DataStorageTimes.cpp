@@ -7,8 +7,8 @@
 #include "core/DataStorage.h"
 #include "core/PrefsNames.h"
 #include "core/SavedTime.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/base/Log.h"
 
 namespace qm {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/IPushNotificationPlugin.h"
 #include "core/ISocialPlugin.h"
 #include "core/IStoreRating.h"
-#include "platform/Object.h"
+#include "platform/engine/Object.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/RemoteTuning.h"
+#include "platform/standins/RemoteTuning.h"
 
 namespace qm {
 namespace {

@@ -1,7 +1,7 @@
 // AnimationCustomEvents: the general animation relay.
 #include "enemies/AnimationCustomEvents.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/animation/Animator.h"
 
 namespace qm {

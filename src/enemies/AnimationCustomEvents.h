@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "levels/LevelManager.h"
+#include "round/LevelManager.h"
 #include "platform/animation/Animator.h"
 
 namespace qm {

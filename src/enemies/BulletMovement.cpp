@@ -2,9 +2,9 @@
 #include "enemies/BulletMovement.h"
 
 #include "enemies/GroundEnemyAIBase.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Time.h"
 
 namespace qm {
 

@@ -2,9 +2,9 @@
 // gone once it is high above the field; nothing else bounds it.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

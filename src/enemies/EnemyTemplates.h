@@ -9,7 +9,7 @@
 
 #include "core/Enumerations.h"
 #include "enemies/EnemyTunables.h"
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #ifndef QM_SOURCE_ASSETS
 #error "QM_SOURCE_ASSETS must name the assets folder"

@@ -1,8 +1,8 @@
 // ExplodingMissile: the throw, the fall and the blast.
 #include "enemies/ExplodingMissile.h"
 
-#include "platform/Engine.h"
-#include "platform/Random.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Random.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "round/AudioManager.h"

@@ -6,12 +6,12 @@
 #include <numbers>
 
 #include "enemies/ProjectileBase.h"
-#include "levels/LevelManager.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "round/LevelManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "round/GameManager.h"

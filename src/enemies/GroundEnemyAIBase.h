@@ -4,8 +4,8 @@
 // and what a shot is.
 #pragma once
 
-#include "levels/EnemyAIBase.h"
-#include "platform/Math.h"
+#include "round/EnemyAIBase.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Engine.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Random.h"
+#include "platform/engine/Time.h"
 #include "round/GameManager.h"
 #include "round/PlayerControllerBase.h"
 

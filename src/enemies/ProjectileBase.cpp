@@ -1,9 +1,9 @@
 // ProjectileBase: flight, the field bounds and the end of a shot.
 #include "enemies/ProjectileBase.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/physics/Collider2D.h"
 
 namespace qm {

@@ -3,10 +3,10 @@
 // calls Hit() (the head, the aircraft). It lives on its own: its shooter may be gone.
 #pragma once
 
-#include "levels/EnemyAIBase.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "round/EnemyAIBase.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

@@ -2,9 +2,9 @@
 #include "enemies/RobotEnemyAI.h"
 
 #include "enemies/MissileMovment.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/engine/Scene.h"
 
 namespace qm {
 namespace {

@@ -1,9 +1,9 @@
 // The small animation relays.
 #include "enemies/SmallRelays.h"
 
-#include "levels/EnemyAIBase.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "round/EnemyAIBase.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -2,7 +2,7 @@
 #include "enemies/WalkSpeedController.h"
 
 #include "enemies/BigSoldierAI.h"
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 
 namespace qm {
 

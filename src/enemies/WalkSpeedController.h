@@ -2,7 +2,7 @@
 // SetStop at the step frames, its shoot clip calls Shoot at the muzzle flash.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 // LevelRules: the tier and the draws of a level built by rule.
 #include "levels/LevelRules.h"
 
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 namespace qm {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/OverlayLabels.h"
 
 namespace qm {

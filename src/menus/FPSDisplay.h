@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace qm {
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Time.h"
+#include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 

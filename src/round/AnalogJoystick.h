@@ -3,8 +3,8 @@
 // offset as a direction. It fades in while held and out when released.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/engine/Component.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

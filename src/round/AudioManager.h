@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 #include "platform/audio/AudioClip.h"
 
 namespace qm {

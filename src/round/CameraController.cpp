@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/camera/Camera.h"
 #include "round/PlayerControllerBase.h"
 

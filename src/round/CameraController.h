@@ -4,8 +4,8 @@
 // it swings in close beside the head, leaving room for the results panel on the far side.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/engine/Component.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/engine/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "core/NameTables.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/localisation/Localization.h"
 #include "platform/localisation/TextFormat.h"
-#include "round/FollowerTable.h"
+#include "economy/FollowerTable.h"
 #include "round/PlayerControllerBase.h"
 
 namespace qm {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/Enumerations.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/engine/Component.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

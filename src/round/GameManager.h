@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/Enumerations.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 
 namespace qm {
 

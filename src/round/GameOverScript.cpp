@@ -9,9 +9,9 @@
 #include "core/NameTables.h"
 #include "core/PluginManager.h"
 #include "core/StoreProducts.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/base/Log.h"
 #include "platform/animation/Animator.h"
 #include "platform/app/ShareService.h"
 #include "platform/localisation/Localization.h"
@@ -19,7 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "round/GameOverHandOff.h"
+#include "economy/GameOverHandOff.h"
 
 namespace qm {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Enumerations.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace qm {
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "core/NameTables.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/audio/AudioMixer.h"
@@ -20,10 +20,10 @@
 #include "platform/ui/Text.h"
 #include "round/EnergyBarController.h"
 #include "round/FollowerController.h"
-#include "round/FollowerTable.h"
-#include "round/HeadTable.h"
+#include "economy/FollowerTable.h"
+#include "economy/HeadTable.h"
 #include "round/PlayerControllerBase.h"
-#include "round/PlayerItems.h"
+#include "economy/PlayerItems.h"
 #include "round/RoundWidgets.h"
 
 namespace qm {

@@ -4,9 +4,9 @@
 #include "core/LocalTime.h"
 #include "core/PluginManager.h"
 #include "core/PrefsNames.h"
-#include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/base/Log.h"
 
 namespace qm {
 namespace {

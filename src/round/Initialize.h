@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/Enumerations.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace qm {
 

@@ -5,20 +5,20 @@
 #include <charconv>
 
 #include "core/NameTables.h"
-#include "levels/LevelManager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/RunReport.h"
-#include "platform/Time.h"
+#include "round/LevelManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/base/Log.h"
+#include "platform/standins/RunReport.h"
+#include "platform/engine/Time.h"
 #include "platform/animation/Animator.h"
 #include "platform/app/Haptics.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "round/AudioManager.h"
 #include "round/EnergyBarController.h"
-#include "round/FollowerTable.h"
+#include "economy/FollowerTable.h"
 #include "round/GameManager.h"
 
 namespace qm {

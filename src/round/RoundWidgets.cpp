@@ -1,7 +1,7 @@
 #include "round/RoundWidgets.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 

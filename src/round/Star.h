@@ -1,7 +1,7 @@
 // Star: marks the star object. It has no behaviour; StarManager does the work.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace qm {
 

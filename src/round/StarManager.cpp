@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/DataStorage.h"
-#include "levels/LevelManager.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
+#include "round/LevelManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/base/Log.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"

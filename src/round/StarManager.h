@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/audio/AudioClip.h"
 
 namespace qm {

@@ -1,9 +1,9 @@
 // StarTemplate: the star's objects, components and sounds.
 #include "round/StarTemplate.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/audio/AudioMixer.h"

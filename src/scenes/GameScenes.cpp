@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "scenes/LevelScene.h"
 #include "scenes/StartScene.h"
 

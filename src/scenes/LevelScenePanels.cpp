@@ -7,9 +7,9 @@
 
 #include "core/Enumerations.h"
 #include "core/NameTables.h"
-#include "menus/CatalogueView.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "round/CatalogueView.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/ui/Button.h"

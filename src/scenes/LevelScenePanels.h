@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/audio/JsonFields.h"
+#include "platform/base/Log.h"
+#include "platform/base/JsonFields.h"
 
 namespace qm {
 namespace {

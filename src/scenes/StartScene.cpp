@@ -1,6 +1,6 @@
 #include "scenes/StartScene.h"
 
-#include "platform/Scene.h"
+#include "platform/engine/Scene.h"
 #include "round/Initialize.h"
 
 namespace qm {

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 // PluginManager: which service fills which slot, per store target. Targets without an
 // advert network or game service get the empty ones, so every caller has a service.
 #include "core/PluginManager.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "services/EmptyAdsPlugin.h"
 #include "services/EmptySocialPlugin.h"
 #include "services/StoreRatingPlugins.h"

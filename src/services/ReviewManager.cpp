@@ -4,8 +4,8 @@
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
 #include "core/PrefsNames.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/base/Log.h"
 #include "platform/animation/Animator.h"
 
 namespace qm {

@@ -3,8 +3,8 @@
 // the other two only close the panel. Used by the round's rating request and the menu's.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 
 namespace qm {
 

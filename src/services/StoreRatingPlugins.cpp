@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/app/Application.h"
 
 namespace qm {

@@ -13,8 +13,8 @@
 
 #include "core/LocalTime.h"
 #include "core/PluginManager.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/base/Log.h"
 
 namespace qm::test {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/StoreProducts.h"
-#include "platform/RemoteTuning.h"
+#include "platform/standins/RemoteTuning.h"
 
 namespace qm {
 namespace {

@@ -8,7 +8,7 @@
 #include "enemies/BigSoldierAI.h"
 #include "enemies/GroundEnemyAIBase.h"
 #include "enemies/SniperEnemyAI.h"
-#include "platform/Random.h"
+#include "platform/base/Random.h"
 
 namespace qm::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/FPSDisplay.h"
-#include "platform/EngineFixture.h"
+#include "platform/engine/EngineFixture.h"
 #include "platform/ui/OverlayLabels.h"
 
 namespace qm::testing {

@@ -3,7 +3,7 @@
 #include "RoundFixture.h"
 
 #include "core/DataStorage.h"
-#include "levels/LevelManager.h"
+#include "round/LevelManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "round/AudioManager.h"

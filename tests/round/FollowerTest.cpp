@@ -9,7 +9,7 @@
 #include "HeadFixture.h"
 #include "platform/localisation/Localization.h"
 #include "round/FollowerController.h"
-#include "round/FollowerTable.h"
+#include "economy/FollowerTable.h"
 #include "platform/TempFolder.h"
 
 namespace qm::test {

@@ -13,8 +13,8 @@
 #include "platform/TempFolder.h"
 #include "platform/render/SpriteRenderer.h"
 #include "round/FollowerController.h"
-#include "round/HeadTable.h"
-#include "round/PlayerItems.h"
+#include "economy/HeadTable.h"
+#include "economy/PlayerItems.h"
 
 namespace qm::test {
 namespace {

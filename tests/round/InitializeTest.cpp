@@ -2,9 +2,9 @@
 
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
-#include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/base/Log.h"
 #include "round/Initialize.h"
 #include "scenes/StartScene.h"
 

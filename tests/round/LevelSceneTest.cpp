@@ -8,9 +8,9 @@
 
 #include "core/DataStorage.h"
 #include "core/PrefsNames.h"
-#include "levels/LevelManager.h"
-#include "platform/InputRecording.h"
-#include "platform/RunReport.h"
+#include "round/LevelManager.h"
+#include "platform/input/InputRecording.h"
+#include "platform/standins/RunReport.h"
 #include "platform/camera/Vignette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

@@ -2,7 +2,7 @@
 #include "RoundFixture.h"
 
 #include "core/DataStorage.h"
-#include "levels/LevelManager.h"
+#include "round/LevelManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "round/GameOverScript.h"

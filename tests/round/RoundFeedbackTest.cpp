@@ -3,7 +3,7 @@
 #include "RoundFixture.h"
 
 #include "core/DataStorage.h"
-#include "menus/CatalogueView.h"
+#include "round/CatalogueView.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/camera/Camera.h"
 #include "platform/ui/Button.h"

@@ -4,7 +4,7 @@
 
 #include "core/DataStorage.h"
 #include "core/PrefsNames.h"
-#include "levels/LevelManager.h"
+#include "round/LevelManager.h"
 
 namespace qm::testing {
 namespace {

@@ -1,8 +1,8 @@
 // Pause, freeze and resume through the time scale; losing focus; the back key.
 #include "RoundFixture.h"
 
-#include "levels/LevelManager.h"
-#include "menus/CatalogueView.h"
+#include "round/LevelManager.h"
+#include "round/CatalogueView.h"
 #include "platform/audio/AudioMixer.h"
 
 namespace qm::testing {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RoundFixture.h"
-#include "levels/LevelManager.h"
+#include "round/LevelManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/ui/Text.h"

@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 
 extern char** environ;
 

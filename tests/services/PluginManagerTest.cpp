@@ -6,8 +6,8 @@
 
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/base/Log.h"
 #include "services/EmptyAdsPlugin.h"
 #include "services/EmptySocialPlugin.h"
 

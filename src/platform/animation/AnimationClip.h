@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/MethodTable.h"
+#include "platform/base/Math.h"
+#include "platform/engine/MethodTable.h"
 
 namespace qm {
 

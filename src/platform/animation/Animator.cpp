@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/base/Log.h"
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/animation/AnimatorSystem.h"
 

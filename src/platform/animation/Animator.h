@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/ClipPlayhead.h"
 #include "platform/animation/TrackBindings.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace qm {
 namespace {

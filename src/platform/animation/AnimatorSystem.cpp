@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/animation/Animator.h"
 
 namespace qm {

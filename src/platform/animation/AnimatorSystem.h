@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 
 namespace qm {
 

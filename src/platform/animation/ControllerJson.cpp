@@ -5,7 +5,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace qm::controller_json {
 

@@ -3,7 +3,7 @@
 // rejected whole, so an animator never runs half a state machine.
 #include <array>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/ControllerJson.h"
 

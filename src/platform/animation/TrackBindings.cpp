@@ -1,6 +1,6 @@
 #include "platform/animation/TrackBindings.h"
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace qm {

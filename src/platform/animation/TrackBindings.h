@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
+#include "platform/engine/Object.h"
 #include "platform/animation/AnimationClip.h"
 
 namespace qm {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 #ifndef QM_VERSION
 #error "QM_VERSION must come from the CMake project version (see src/platform/CMakeLists.txt)"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 #include "platform/app/LinkLauncher.h"
 #include "platform/app/SystemLanguage.h"
 

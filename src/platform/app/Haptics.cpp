@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace qm {
 // Impacts are one tap of rising weight; notifications are little rhythms: success rises,

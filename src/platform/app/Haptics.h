@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 #include "platform/app/RumbleDevice.h"
 
 namespace qm {

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 extern char** environ;
 

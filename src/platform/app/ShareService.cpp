@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
 #include "platform/app/Clipboard.h"
 #include "platform/draw/Png.h"
 #include "platform/render/ScreenOutput.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 #include "platform/draw/Image.h"
 
 namespace qm {

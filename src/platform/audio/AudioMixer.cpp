@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
 #include "platform/audio/Decibels.h"
 
 namespace qm {

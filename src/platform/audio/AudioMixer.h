@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Biquad.h"
 #include "platform/audio/MixerConfig.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/MixerVoice.h"
 

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "platform/audio/Decibels.h"
-#include "platform/audio/JsonFields.h"
+#include "platform/base/JsonFields.h"
 #include "platform/audio/MixerConfig.h"
 
 namespace qm {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <map>
 
-#include "platform/audio/JsonFields.h"
+#include "platform/base/JsonFields.h"
 #include "platform/audio/NoteNames.h"
 #include "platform/audio/SoundRecipe.h"
 

@@ -1,14 +1,14 @@
 #include "platform/camera/Camera.h"
 
-#include "platform/camera/PointerEvents.h"
+#include "platform/ui/PointerEvents.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/camera/CameraRegistry.h"
 
 namespace qm {

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/engine/Component.h"
+#include "platform/base/Math.h"
 #include "platform/camera/Ray.h"
 
 namespace qm {

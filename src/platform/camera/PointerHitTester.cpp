@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 
 namespace qm {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "platform/camera/Ray.h"
 
 namespace qm {

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "platform/Input.h"
-#include "platform/Math.h"
+#include "platform/input/Input.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

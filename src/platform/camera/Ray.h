@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

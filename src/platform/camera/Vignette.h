@@ -3,8 +3,8 @@
 // the effect's settings; enabling or disabling it switches the effect.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/engine/Component.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/window/Letterbox.h"
+#include "platform/base/Log.h"
+#include "platform/draw/Letterbox.h"
 
 namespace qm {
 namespace {

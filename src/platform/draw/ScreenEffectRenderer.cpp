@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/window/Letterbox.h"
+#include "platform/base/Log.h"
+#include "platform/draw/Letterbox.h"
 
 namespace qm {
 namespace {

@@ -18,7 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

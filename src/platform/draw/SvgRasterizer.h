@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "platform/draw/Image.h"
 
 namespace qm {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace qm {
 

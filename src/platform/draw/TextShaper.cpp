@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/draw/Utf8.h"
 
 namespace qm {

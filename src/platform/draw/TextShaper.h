@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "platform/draw/FontCatalog.h"
 
 namespace qm {

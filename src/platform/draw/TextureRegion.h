@@ -2,7 +2,7 @@
 // text). The SDL type is only named here, never included: game code cannot touch it.
 #pragma once
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 struct SDL_Texture;
 struct SDL_Renderer;

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/localisation/TranslationFile.h"
 
 namespace qm {

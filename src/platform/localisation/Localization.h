@@ -15,7 +15,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 #include "platform/localisation/Languages.h"
 
 namespace qm {

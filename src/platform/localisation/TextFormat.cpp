@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <set>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace qm {
 namespace {

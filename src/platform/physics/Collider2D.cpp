@@ -1,7 +1,7 @@
 #include "platform/physics/Collider2D.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 

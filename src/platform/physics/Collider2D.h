@@ -5,8 +5,8 @@
 // which colliders meet and when their callbacks arrive.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/engine/Component.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

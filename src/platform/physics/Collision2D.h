@@ -3,7 +3,7 @@
 // to hold on to the other object longer.
 #pragma once
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

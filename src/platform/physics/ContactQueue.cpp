@@ -1,7 +1,7 @@
 #include "platform/physics/ContactQueue.h"
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/base/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/base/Math.h"
+#include "platform/engine/Object.h"
 
 namespace qm {
 

@@ -6,7 +6,7 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "platform/physics/Collider2D.h"
 
 namespace qm {

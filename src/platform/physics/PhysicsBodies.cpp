@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/base/Log.h"
 #include "platform/physics/FixtureShapes.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"

@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/FixtureShapes.h"
 

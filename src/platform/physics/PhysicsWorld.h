@@ -33,8 +33,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/EngineSystem.h"
-#include "platform/Math.h"
+#include "platform/engine/EngineSystem.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #include "platform/physics/Rigidbody2D.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace qm {

@@ -6,8 +6,8 @@
 // object's colliders are static: they go where the transform is put.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/engine/Component.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

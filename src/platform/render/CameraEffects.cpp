@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/ColorCorrection.h"
 #include "platform/camera/Vignette.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/TextAnchor.h"
 

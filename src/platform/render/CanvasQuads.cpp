@@ -9,7 +9,7 @@
 #include "platform/render/ScreenTrim.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/WorldProjection.h"
-#include "platform/window/Letterbox.h"
+#include "platform/draw/Letterbox.h"
 
 namespace qm {
 namespace {

@@ -4,8 +4,8 @@
 #include <atomic>
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 
 namespace qm {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Random.h"
+#include "platform/engine/Component.h"
+#include "platform/base/Math.h"
+#include "platform/base/Random.h"
 #include "platform/ui/NotCopied.h"
 
 namespace qm {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/camera/Camera.h"
 #include "platform/draw/QuadRenderer.h"
 #include "platform/draw/SpriteAtlas.h"

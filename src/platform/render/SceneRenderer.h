@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "platform/render/ScreenOutput.h"
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
 #include "platform/render/GameScreen.h"
 
 namespace qm {

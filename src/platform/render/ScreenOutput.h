@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/EngineSystem.h"
+#include "platform/engine/EngineSystem.h"
 #include "platform/draw/Image.h"
 
 namespace qm {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/window/Letterbox.h"
+#include "platform/draw/Letterbox.h"
 
 namespace qm {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "platform/draw/TextShaper.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/TextAnchor.h"

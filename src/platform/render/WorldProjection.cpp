@@ -1,8 +1,8 @@
 #include "platform/render/WorldProjection.h"
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "platform/camera/Camera.h"
-#include "platform/window/Letterbox.h"
+#include "platform/draw/Letterbox.h"
 
 namespace qm {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/camera/Camera.h"
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/RectTransform.h"

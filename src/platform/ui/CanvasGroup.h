@@ -4,7 +4,7 @@
 // its branch to whatever is underneath. A group that ignores parent groups starts afresh.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace qm {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/EngineSystem.h"
-#include "platform/Object.h"
+#include "platform/engine/EngineSystem.h"
+#include "platform/engine/Object.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 // stop the view from being dragged.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UIEvent.h"
 

@@ -3,8 +3,8 @@
 // (a toggle hides its check mark this way) without touching the colour designers chose.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/engine/Component.h"
+#include "platform/base/Math.h"
 #include "platform/ui/PointerHandler.h"
 
 namespace qm {

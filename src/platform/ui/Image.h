@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Rect.h"
 

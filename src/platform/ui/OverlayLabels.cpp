@@ -1,6 +1,6 @@
 #include "platform/ui/OverlayLabels.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace qm {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/EngineSystem.h"
-#include "platform/Math.h"
+#include "platform/engine/EngineSystem.h"
+#include "platform/base/Math.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/TextAnchor.h"
 

@@ -3,7 +3,7 @@
 // handler reacts to presses, clicks or drags that land on it or on widgets inside it.
 #pragma once
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

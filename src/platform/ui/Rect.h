@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

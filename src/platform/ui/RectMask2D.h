@@ -2,7 +2,7 @@
 // touches alike (the viewport of a scroll view).
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "platform/camera/Camera.h"
 #include "platform/ui/Canvas.h"
 

@@ -14,8 +14,8 @@
 #include <array>
 #include <optional>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/engine/Component.h"
+#include "platform/base/Math.h"
 #include "platform/ui/NotCopied.h"
 #include "platform/ui/Rect.h"
 

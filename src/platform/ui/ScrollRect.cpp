@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 
 namespace qm {
 namespace {

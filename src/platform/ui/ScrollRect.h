@@ -7,8 +7,8 @@
 // viewport the position can still be set and read back, with nothing visible moving.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/engine/Component.h"
+#include "platform/base/Math.h"
 #include "platform/ui/NotCopied.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/Rect.h"

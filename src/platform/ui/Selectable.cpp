@@ -1,6 +1,6 @@
 #include "platform/ui/Selectable.h"
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace qm {

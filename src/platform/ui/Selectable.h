@@ -4,8 +4,8 @@
 // or disabled. A widget that is not interactable still stops touches.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/engine/Component.h"
+#include "platform/base/Math.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/NotCopied.h"
 #include "platform/ui/PointerHandler.h"

@@ -1,7 +1,7 @@
 // TextAnchor: where a text sits inside its rectangle, one of nine positions.
 #pragma once
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

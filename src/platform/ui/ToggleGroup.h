@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 #include "platform/ui/NotCopied.h"
 
 namespace qm {

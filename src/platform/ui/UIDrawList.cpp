@@ -3,7 +3,7 @@
 #include <limits>
 #include <map>
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 #include "platform/ui/Rect.h"
 
 namespace qm {

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/MethodTable.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/engine/MethodTable.h"
 
 namespace qm {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/camera/CameraRegistry.h"
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/UIRaycast.h"

@@ -10,9 +10,9 @@
 
 #include <vector>
 
-#include "platform/EngineSystem.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/engine/EngineSystem.h"
+#include "platform/base/Math.h"
+#include "platform/engine/Object.h"
 #include "platform/camera/PointerTracker.h"
 #include "platform/ui/PointerHandler.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ui/UIRaycast.h"
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasRegistry.h"

@@ -6,7 +6,7 @@
 // raycasts, the point is inside its rectangle and inside every mask above it.
 #pragma once
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace qm {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace qm {
 namespace {

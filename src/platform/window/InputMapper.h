@@ -11,8 +11,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/Input.h"
-#include "platform/window/Letterbox.h"
+#include "platform/input/Input.h"
+#include "platform/draw/Letterbox.h"
 
 namespace qm {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/draw/Png.h"
 #include "platform/draw/SvgRasterizer.h"
 #include "platform/window/SdlEvents.h"

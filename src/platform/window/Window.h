@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "platform/draw/Image.h"
 #include "platform/draw/TextureRegion.h"
 #include "platform/window/InputMapper.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/EngineFixture.h"
+#include "platform/engine/EngineFixture.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 

@@ -3,7 +3,7 @@
 
 #include <regex>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/app/Application.h"
 #include "platform/audio/TestFiles.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/EngineFixture.h"
+#include "platform/engine/EngineFixture.h"
 #include "platform/TempFolder.h"
 #include "platform/app/Clipboard.h"
 #include "platform/app/ShareService.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/EngineFixture.h"
+#include "platform/engine/EngineFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixerTestDesk.h"
 #include "platform/audio/TestFiles.h"

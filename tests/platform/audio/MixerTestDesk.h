@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/audio/AudioMixer.h"
 
 namespace qm::testing {

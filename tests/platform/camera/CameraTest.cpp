@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/EngineFixture.h"
+#include "platform/engine/EngineFixture.h"
 #include "platform/camera/Camera.h"
 
 namespace qm::testing {

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "HeadlessDrawing.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/draw/Png.h"
 
 namespace qm::testing {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "HeadlessDrawing.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/draw/SvgRasterizer.h"
 
 namespace qm::testing {

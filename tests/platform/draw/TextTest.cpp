@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessDrawing.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/draw/TextRenderer.h"
 #include "platform/draw/TextShaper.h"
 

@@ -4,7 +4,7 @@
 #include <regex>
 #include <set>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/audio/TestFiles.h"
 #include "platform/localisation/Localization.h"
 #include "platform/localisation/TranslationFile.h"

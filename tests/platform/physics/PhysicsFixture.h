@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/EngineFixture.h"
-#include "platform/GameObject.h"
+#include "platform/engine/EngineFixture.h"
+#include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collision2D.h"

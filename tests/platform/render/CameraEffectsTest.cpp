@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/EngineFixture.h"
+#include "platform/engine/EngineFixture.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/ColorCorrection.h"
 #include "platform/camera/Vignette.h"

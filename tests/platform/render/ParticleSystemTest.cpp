@@ -2,7 +2,7 @@
 // and that pausing the game freezes them.
 #include <gtest/gtest.h>
 
-#include "platform/EngineFixture.h"
+#include "platform/engine/EngineFixture.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace qm::testing {

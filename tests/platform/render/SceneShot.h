@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/camera/Camera.h"
 #include "platform/draw/SpriteAtlas.h"
 #include "platform/render/GameScreen.h"
 #include "platform/render/ScreenOutput.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/window/KeepGlDriverLoaded.h"
-#include "platform/window/Letterbox.h"
+#include "platform/draw/Letterbox.h"
 
 namespace qm::testing {
 

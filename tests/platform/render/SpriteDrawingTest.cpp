@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/camera/ColorCorrection.h"
 #include "platform/camera/Vignette.h"
 #include "platform/render/SceneRenderer.h"

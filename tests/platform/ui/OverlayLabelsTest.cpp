@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/EngineFixture.h"
+#include "platform/engine/EngineFixture.h"
 #include "platform/ui/OverlayLabels.h"
 
 namespace qm::testing {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/EngineFixture.h"
+#include "platform/engine/EngineFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 

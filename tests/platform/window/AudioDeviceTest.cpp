@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/window/AudioDevice.h"
 
 namespace qm {

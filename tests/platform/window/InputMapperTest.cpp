@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "platform/window/InputMapper.h"
 
 namespace qm {

@@ -1,7 +1,7 @@
 // The window itself, headless: the renderer it settles on and its fixed logical picture.
 #include <gtest/gtest.h>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/window/KeepGlDriverLoaded.h"
 #include "platform/window/Window.h"
 

@@ -1,0 +1,102 @@
+// Component: a behaviour attached to a game object. The engine calls its hooks:
+// Awake (once, when its object is first active), OnEnable/OnDisable, Start (before its
+// first Update), Update, LateUpdate, the contact hooks, OnApplicationFocus, OnDestroy.
+// Derive from ComponentOf<YourClass> so templates can copy it.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "platform/engine/MethodTable.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace qm {
+
+class CloneMap;
+class Collider2D;
+class Engine;
+class GameObject;
+class Input;
+class Random;
+class Scene;
+class Transform;
+struct Collision2D;
+struct Time;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  // A copy keeps the tunables and the enabled flag, never the runtime state.
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  Scene& scene() const;
+  Engine& engine() const;
+  Time& time() const;
+  Input& input() const;
+  Random& random() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+
+  // Timed routines: end when stopped, when they finish, or when the object is
+  // deactivated or destroyed.
+  RoutineId StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineId id);
+  void StopAllCoroutines();
+
+  // Calls by name through Methods(): they survive deactivation, not destruction.
+  void Invoke(std::string_view method, float delay);
+  void InvokeRepeating(std::string_view method, float delay, float repeatEvery);
+  void CancelInvoke(std::string_view method);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view method) const;
+
+  // The operations callable by name (scheduled calls, animation events).
+  virtual const MethodTable* Methods() const { return nullptr; }
+
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  // After a template is copied: point references into the template at the copy.
+  virtual void RemapReferences(const CloneMap& /*map*/) {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend class Scene;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableNotified_ = false;  // OnEnable was called and OnDisable not yet
+  size_t registryIndex_ = 0;     // place in the engine's update order
+};
+
+template <typename Derived, typename Base = Component>
+class ComponentOf : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace qm

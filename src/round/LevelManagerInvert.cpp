@@ -1,0 +1,141 @@
+// LevelManager: the inversion (a level's last wave, or a mystery box's) and removing enemies.
+#include "round/LevelManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/DataStorage.h"
+#include "round/EnemyAIBase.h"
+#include "platform/engine/Engine.h"
+#include "platform/animation/Animator.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/ColorCorrection.h"
+#include "platform/ui/Text.h"
+#include "round/AudioManager.h"
+#include "round/GameManager.h"
+
+namespace qm {
+namespace {
+
+constexpr float kEnemyRemovalDelay = 2.0f;  // the "Destroy" animation plays meanwhile
+
+// A number with two decimals and groups of thousands: "1,234.50", "0.25", "-3.10".
+std::string TwoDecimals(float value) {
+  char digits[64];
+  std::snprintf(digits, sizeof digits, "%.2f", static_cast<double>(std::fabs(value)));
+  std::string text(digits);
+  const size_t point = text.find('.');
+  for (size_t at = point; at > 3; at -= 3) text.insert(at - 3, ",");
+  const bool negative = value < 0.0f && text.find_first_not_of("0.,") != std::string::npos;
+  return negative ? "-" + text : text;
+}
+
+}  // namespace
+
+void LevelManager::Reverse(bool lootReverse) {
+  SetInvertText(Translate("Game/Mystery Box Items/Invert"));
+  if (gameManager && gameManager->audioManager) gameManager->audioManager->PlayInvertMusic();
+  isInvert = true;
+  InvertCamera(true);
+  for (const Ref<EnemyAIBase>& each : std::vector<Ref<EnemyAIBase>>(enemiesInLevel))
+    if (each) each->Reverse();
+  isLootInvert = lootReverse;
+  currentInvertTime =
+      lootReverse ? kLootInvertTime : static_cast<float>(currentLevel + 1) * kLastWaveTimePerLevel;
+  if (gameManager) gameManager->ShowNotification(invertNotificationIcon);
+  StartCoroutine(StartInvertCountdown());
+}
+
+Routine LevelManager::StartInvertCountdown() {
+  co_await Wait(kInvertStartDelay);
+  invertCountDown = true;
+  FirstSighting(static_cast<int>(CatalogueObjects::Invert));
+}
+
+void LevelManager::Update() {
+  if (!invertCountDown) return;
+  currentInvertTime -= time().deltaTime;
+  SetInvertText(TwoDecimals(currentInvertTime));
+  if (currentInvertTime >= kInvertTimeEnd) return;
+  currentInvertTime = 0.0f;
+  invertCountDown = false;
+  if (isLootInvert) {
+    RemoveLootReverse();
+  } else {
+    RemoveReverse();
+  }
+  if (gameManager) gameManager->HideNotification();
+}
+
+void LevelManager::PauseInvert() { invertCountDown = false; }
+
+void LevelManager::ResumeInvert() {
+  // With less than a tenth of a second left the inversion is as good as over; the
+  // timer that ends it must not be woken for a last sliver.
+  if (currentInvertTime >= kInvertTimeEnd) invertCountDown = true;
+}
+
+void LevelManager::RemoveReverse() {
+  if (gameManager && gameManager->audioManager) gameManager->audioManager->PlayGameMusic();
+  isInvert = false;
+  DisableColorCorrection();
+  // The view comes upright with the music: the next level is not played upside down.
+  InvertCamera(false);
+  EndLevel();
+  invertCountDown = false;
+  HideInvertNotification();
+  SetInvertText("0.00");
+}
+
+void LevelManager::RemoveLootReverse() {
+  if (gameManager && gameManager->audioManager) gameManager->audioManager->PlayGameMusic();
+  isInvert = false;
+  DisableColorCorrection();
+  for (const Ref<EnemyAIBase>& each : std::vector<Ref<EnemyAIBase>>(enemiesInLevel))
+    if (each) each->RemoveReverse();
+  InvertCamera(false);
+  invertCountDown = false;
+  HideInvertNotification();
+  SetInvertText("0.00");
+}
+
+void LevelManager::RemoveEnemy(EnemyAIBase* enemyToRemove, bool destroyImidiate) {
+  if (!enemyToRemove) return;
+  const auto listed = std::find(enemiesInLevel.begin(), enemiesInLevel.end(), Ref<EnemyAIBase>(enemyToRemove));
+  if (listed != enemiesInLevel.end()) enemiesInLevel.erase(listed);
+  enemyToRemove->IsDead(true);
+  GameObject& object = enemyToRemove->gameObject();
+  if (destroyImidiate) {
+    engine().Destroy(object);
+  } else {
+    if (enemyToRemove->enemyAnimator) enemyToRemove->enemyAnimator->SetTrigger("Destroy");
+    engine().Destroy(object, kEnemyRemovalDelay);
+  }
+  enemiesInScene -= 1;
+}
+
+void LevelManager::SetInvertText(const std::string& text) {
+  if (gameManager && gameManager->mysteryBoxItemText) gameManager->mysteryBoxItemText->text = text;
+}
+
+void LevelManager::InvertCamera(bool inverted) {
+  Camera* camera = gameManager ? gameManager->gameCamera.get() : nullptr;
+  if (Animator* animator = camera ? camera->gameObject().GetComponent<Animator>() : nullptr)
+    animator->SetBool("IsInvert", inverted);
+}
+
+void LevelManager::DisableColorCorrection() {
+  Camera* camera = gameManager ? gameManager->gameCamera.get() : nullptr;
+  ColorCorrection* look = camera ? camera->gameObject().GetComponent<ColorCorrection>() : nullptr;
+  if (look && look->enabled()) look->SetEnabled(false);
+}
+
+void LevelManager::HideInvertNotification() {
+  Animator* banner = gameManager ? gameManager->mysteryBoxNotificationAnimator.get() : nullptr;
+  // Only a banner still up: a kept trigger would hide the next one as it appears.
+  if (banner && banner->gameObject().activeInHierarchy()) banner->SetTrigger("hide");
+}
+
+}  // namespace qm

@@ -1,0 +1,61 @@
+// Autopilot: plays a round on its own for headless and demo runs. It touches the screen
+// as a player would: the left half, the right half or both to fly the head to the star
+// and hover on it until it bursts, the back key to close a catalogue page, and a tap on
+// "Later" when the round asks for a rating. It sidesteps shots that would pass close to the head.
+#pragma once
+
+#include <optional>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/base/Math.h"
+
+namespace qm {
+
+class GameManager;
+
+class Autopilot : public ComponentOf<Autopilot> {
+ public:
+  // How far ahead the head's drift is taken into account when aiming, in seconds; about
+  // the time the head takes to answer a touch.
+  static constexpr float kLookAhead = 0.25f;
+  // Closer than this sideways, the head goes straight up instead of sideways.
+  static constexpr float kSidewaysTolerance = 0.3f;
+  // A popup is read for this long (real seconds) before it is answered.
+  static constexpr double kReadingTime = 0.5;
+  // Where nothing waits, the head hovers here.
+  static constexpr float kRestHeight = 5.0f;
+  // A shot that will pass closer than this to the head within the horizon is dodged.
+  static constexpr float kDodgeRadius = 1.4f;
+  static constexpr float kDodgeHorizon = 1.2f;  // seconds
+  // Above this height a level shot is dodged by letting the head fall.
+  static constexpr float kDodgeClimbBelow = 7.0f;
+
+  Ref<GameManager> gameManager;
+
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  enum Finger { kLeftFinger = 1, kRightFinger = 2, kTapFinger = 3 };
+  static constexpr int kDrop = 2;  // a dodge that lets go of the screen
+
+  bool AnswerPopups();
+  bool Read(bool popupOpen);
+  void Fly();
+  std::optional<int> DodgeSide(const Vec2& head) const;
+  void Hold(bool left, bool right);
+  void SetFinger(Finger finger, bool& down, bool wanted);
+  void Tap(const Vec2& screen);
+  void FinishTap();
+  void PressBack();
+  Vec2 FingerSpot(Finger finger) const;
+
+  bool leftDown_ = false;
+  bool rightDown_ = false;
+  std::optional<Vec2> tapAt_;  // a tap waiting to be lifted
+  bool backDown_ = false;
+  std::optional<double> popupSince_;
+};
+
+}  // namespace qm

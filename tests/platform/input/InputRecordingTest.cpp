@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/EngineFixture.h"
+#include "platform/input/InputRecording.h"
+#include "platform/engine/SceneHash.h"
+
+namespace qm::testing {
+namespace {
+
+TEST(InputRecording, TextRoundTripsEveryKindOfEvent) {
+  const std::string text =
+      "quillmere-input 1\n"
+      "seed 42\n"
+      "fixed-dt 0.0166666675\n"
+      "1 touch-down 0 800 400\n"
+      "2 frame-time 0.03125\n"
+      "2 touch-move 0 810.25 420.5\n"
+      "3 touch-up 0 810.25 420.5\n"
+      "3 touch-cancel 1 1 2\n"
+      "4 pointer-down 540 960\n"
+      "4 pointer-move 541 961\n"
+      "5 pointer-up 542 962\n"
+      "6 key-down escape\n"
+      "7 key-up escape\n"
+      "8 focus out\n"
+      "9 focus in\n"
+      "10 frame-time 0\n"
+      "10 screen 1080 1920\n"
+      "14 frame-time 0.100000001\n";
+  std::string error;
+  const auto recording = InputRecording::Parse(text, &error);
+  ASSERT_TRUE(recording) << error;
+  EXPECT_EQ(recording->seed, 42u);
+  EXPECT_EQ(recording->events.size(), 12u);
+  ASSERT_EQ(recording->frameTimes.size(), 3u);
+  EXPECT_EQ(recording->ToText(), text);
+
+  // The replayer hands each frame its own length and nothing for the frames between.
+  InputReplayer replayer(*recording);
+  EXPECT_EQ(replayer.FrameTime(1), std::nullopt);
+  EXPECT_EQ(replayer.FrameTime(2), 0.03125f);
+  EXPECT_EQ(replayer.FrameTime(10), 0.0f);
+  EXPECT_EQ(replayer.FrameTime(13), std::nullopt);
+  EXPECT_EQ(replayer.FrameTime(14), 0.1f);
+}
+
+TEST(InputRecording, HandWrittenFilesMayHaveCommentsAndBlankLines) {
+  const auto recording = InputRecording::Parse(
+      "# a tap on the right half\n\nquillmere-input 1\n  12 touch-down 3 800 400   # finger 3\n\r\n", nullptr);
+  ASSERT_TRUE(recording);
+  ASSERT_EQ(recording->events.size(), 1u);
+  EXPECT_EQ(recording->events[0].frame, 12);
+  EXPECT_EQ(recording->events[0].event.id, 3);
+  EXPECT_FALSE(recording->seed.has_value());
+}
+
+struct BadRecording {
+  const char* text;
+  const char* expectedError;
+};
+
+class BadRecordingTest : public ::testing::TestWithParam<BadRecording> {};
+
+TEST_P(BadRecordingTest, IsRefusedWithTheLineAndTheReason) {
+  std::string error;
+  EXPECT_FALSE(InputRecording::Parse(GetParam().text, &error));
+  EXPECT_EQ(error, GetParam().expectedError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BadRecordingTest,
+    ::testing::Values(
+        BadRecording{"", "line 1: not an input recording (expected \"quillmere-input 1\")"},
+        BadRecording{"quillmere-input 2\n", "line 1: expected \"quillmere-input 1\""},
+        BadRecording{"quillmere-input 1\n0 key-down escape\n", "line 2: expected a frame number"},
+        BadRecording{"quillmere-input 1\nx key-down escape\n", "line 2: expected a frame number"},
+        BadRecording{"quillmere-input 1\n5 key-down escape\n4 key-up escape\n", "line 3: frames must not go back"},
+        BadRecording{"quillmere-input 1\n1 jump\n", "line 2: unknown event \"jump\""},
+        BadRecording{"quillmere-input 1\n1 touch-down 0 1\n", "line 2: a touch event takes a finger id, x and y"},
+        BadRecording{"quillmere-input 1\n1 touch-down 99 1 1\n", "line 2: bad finger id"},
+        BadRecording{"quillmere-input 1\n1 touch-down 0 nan 1\n", "line 2: bad position"},
+        BadRecording{"quillmere-input 1\n1 pointer-down 1e30 1\n", "line 2: bad position"},
+        BadRecording{"quillmere-input 1\n1 key-down backspace\n", "line 2: unknown key \"backspace\""},
+        BadRecording{"quillmere-input 1\n1 focus sideways\n", "line 2: focus takes \"in\" or \"out\""},
+        BadRecording{"quillmere-input 1\n1 screen 0 100\n", "line 2: bad screen size"},
+        BadRecording{"quillmere-input 1\nseed -3\n", "line 2: bad seed"},
+        BadRecording{"quillmere-input 1\nfixed-dt 0\n", "line 2: bad fixed-dt"},
+        BadRecording{"quillmere-input 1\n3 frame-time -0.01\n", "line 2: frame-time takes the frame's length in seconds, 0 to 1"},
+        BadRecording{"quillmere-input 1\n3 frame-time 2\n", "line 2: frame-time takes the frame's length in seconds, 0 to 1"},
+        BadRecording{"quillmere-input 1\n3 frame-time\n", "line 2: frame-time takes the frame's length in seconds, 0 to 1"},
+        BadRecording{"quillmere-input 1\n3 frame-time 0.02\n3 frame-time 0.03\n", "line 3: a frame has one frame-time"},
+        BadRecording{"quillmere-input 1\n5 frame-time 0.02\n4 key-up escape\n", "line 3: frames must not go back"}));
+
+// Flies towards held touches and jitters by random draws: enough to show that a
+// seed plus the recorded input reproduce a run exactly.
+class Flyer : public ComponentOf<Flyer> {
+ public:
+  void Update() override {
+    Vec3 p = transform().localPosition;
+    for (int i = 0; i < input().touchCount(); ++i) {
+      const Touch& t = input().GetTouch(i);
+      p.x += (t.position.x > input().screenWidth() / 2.0f ? 1.0f : -1.0f) * time().deltaTime;
+      p.y += 2.0f * time().deltaTime;
+    }
+    p.x += random().Range(-0.01f, 0.01f);
+    if (input().backKeyDown()) p.y = 0.0f;
+    transform().localPosition = p;
+  }
+};
+
+class ReplayTest : public ::testing::Test {
+ protected:
+  static void Build(Engine& engine) {
+    engine.RegisterScene("Fly", [](Scene& s) { s.CreateObject("Head").AddComponent<Flyer>(); });
+    engine.LoadSceneNow("Fly");
+  }
+};
+
+TEST_F(ReplayTest, ReplayingARecordingReproducesTheRun) {
+  InputRecording recording;
+  uint64_t original = 0;
+  {
+    Engine engine(99);
+    Build(engine);
+    for (int frame = 1; frame <= 240; ++frame) {
+      using Type = InputEvent::Type;
+      if (frame == 10) engine.input.Inject({Type::TouchDown, 0, Vec2(900, 300), Key::Escape, true});
+      if (frame == 50) engine.input.Inject({Type::TouchDown, 1, Vec2(100, 300), Key::Escape, true});
+      if (frame == 90) engine.input.Inject({Type::TouchUp, 0, Vec2(900, 300), Key::Escape, true});
+      if (frame == 120) engine.input.Inject({Type::KeyDown, 0, {}, Key::Escape, true});
+      if (frame == 200) engine.input.Inject({Type::TouchUp, 1, Vec2(100, 300), Key::Escape, true});
+      engine.Step(kFrame);
+      for (const InputEvent& e : engine.input.appliedEvents()) recording.events.push_back({engine.time.frameCount, e});
+    }
+    original = HashWorld(engine);
+  }
+  const auto parsed = InputRecording::Parse(recording.ToText(), nullptr);
+  ASSERT_TRUE(parsed);
+  const auto replay = [&](uint64_t seed) {
+    Engine engine(seed);
+    Build(engine);
+    InputReplayer replayer(*parsed);
+    for (int frame = 1; frame <= 240; ++frame) {
+      replayer.InjectFrame(engine.input, frame);
+      engine.Step(kFrame);
+    }
+    return HashWorld(engine);
+  };
+  EXPECT_EQ(replay(99), original);
+  EXPECT_NE(replay(100), original);  // the hash does see the difference a seed makes
+}
+
+}  // namespace
+}  // namespace qm::testing

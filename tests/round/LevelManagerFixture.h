@@ -1,0 +1,86 @@
+// A level manager on its own: the scene's enemy templates, star and spawn points, a
+// table the test writes, an in-memory save and no round controller. The test starts it,
+// steps 1/60 s frames and reads what was spawned, in spawn order.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/DataStorage.h"
+#include "round/EnemyAIBase.h"
+#include "round/LevelManager.h"
+#include "scenes/LevelManagerSetup.h"
+#include "platform/engine/EngineFixture.h"
+#include "platform/store/KeyValueStore.h"
+#include "levels/LevelTableBuilders.h"
+
+namespace qm::testing {
+
+class LevelManagerTest : public EngineTest {
+ protected:
+  LevelManagerTest() {
+    Log::SetQuiet(true);
+    previous_ = Log::SetListener([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
+    content_ = BuildLevelContent(scene(), DesignedLevelsFile());
+  }
+  ~LevelManagerTest() override {
+    Log::SetListener(previous_);
+    Log::SetQuiet(false);
+  }
+
+  // A new manager with the test's designed levels, starting (its first level begins) from
+  // the saved level `lastLevel`. What an earlier one left on the field is cleared first.
+  void Play(std::vector<LevelClass> table, int lastLevel = 0) {
+    Clear();
+    Prefs::Install(KeyValueStore::OpenInMemory());
+    DataStorage::SaveLastLevel(lastLevel);
+    LevelManager::showedRateRequestInThisSession = false;
+    levels = &scene().CreateObject("Level Manager").AddComponent<LevelManager>();
+    levels->enemyPrefabs = content_.enemyPrefabs;
+    levels->starPrefab = content_.starPrefab;
+    levels->pointIndicator = content_.pointIndicator;
+    levels->cloudSpawnPoints = content_.cloudSpawnPoints;
+    levels->treeSpawnPoints = content_.treeSpawnPoints;
+    levels->Levels = std::move(table);
+    Frames(1);
+  }
+  void Clear() {
+    if (!levels) return;
+    for (const Ref<EnemyAIBase>& each : levels->enemiesInLevel)
+      if (each) engine.Destroy(each->gameObject());
+    if (levels->Star) engine.Destroy(*levels->Star);
+    engine.Destroy(levels->gameObject());
+    levels = nullptr;
+    Frames(1);
+  }
+  void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+  // The kinds spawned in this level, in spawn order.
+  std::vector<EnemyTypes> Spawned() const {
+    std::vector<EnemyTypes> kinds;
+    for (const Ref<EnemyAIBase>& each : levels->enemiesInLevel)
+      if (each) kinds.push_back(each->enemyType);
+    return kinds;
+  }
+  int Count(EnemyTypes kind) const {
+    int n = 0;
+    for (EnemyTypes each : Spawned()) n += each == kind ? 1 : 0;
+    return n;
+  }
+  bool Logged(const std::string& line) const {
+    for (const std::string& each : logLines)
+      if (each == line) return true;
+    return false;
+  }
+
+  LevelManager* levels = nullptr;
+  std::vector<std::string> logLines;
+
+ private:
+  LevelContent content_;
+  Log::Listener previous_;
+};
+
+}  // namespace qm::testing
