@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Enumerations.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
@@ -124,6 +125,10 @@ class GameManager : public ComponentOf<GameManager> {
   void ShowNotification(const std::string& iconSprite);
   void HideNotification();
   void XpCounter();
+  // The round's sound: effects of the head, stars and enemies, and the music that follows
+  // the world's inversion. Silent without an audio manager.
+  void PlaySound(const ClipPtr& clip) const;
+  void PlayRoundMusic(bool inverted) const;
 
   void Start() override;
   void Update() override;

@@ -291,8 +291,7 @@ void PlayerControllerBase::EyeRevives() {
 }
 
 void PlayerControllerBase::PlaySound(const ClipPtr& clip) {
-  if (!clip || !gameManager || !gameManager->audioManager) return;
-  gameManager->audioManager->PlaySound(clip);
+  if (gameManager) gameManager->PlaySound(clip);
 }
 
 const MethodTable* PlayerControllerBase::Methods() const {

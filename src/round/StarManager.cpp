@@ -37,7 +37,7 @@ void StarManager::Start() {
   if (myAudioSource) myAudioSource->volume = DataStorage::GetSettings(SettingSections::SFX);
   if (revealSounds.empty() || !gameManager || !gameManager->audioManager) return;
   const int pick = random().Range(0, static_cast<int>(revealSounds.size()));
-  gameManager->audioManager->PlaySound(revealSounds[static_cast<size_t>(pick)]);
+  gameManager->PlaySound(revealSounds[static_cast<size_t>(pick)]);
 }
 
 void StarManager::Update() {

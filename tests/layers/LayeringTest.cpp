@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "layers/LayerRules.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace qm::layers {
 namespace {
