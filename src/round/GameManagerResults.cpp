@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DataStorage.h"
+#include "economy/RoundEarnings.h"
 #include "core/PluginManager.h"
 #include "core/PrefsNames.h"
 #include "round/LevelManager.h"
@@ -142,7 +143,7 @@ void GameManager::XpCounter() {
   }
   const int level = levelManager ? levelManager->CurrentLevel() : 0;
   if (DataStorage::GetLastLevel() < level) DataStorage::SaveLastLevel(level);
-  if (erasersCollected > 0) DataStorage::AddCurrencyItem(CurrencyName::Eraser, erasersCollected);
+  RoundEarnings::PayErasers(erasersCollected);
   store.SetInt(PrefsNames::REMAINED_XP, remainedScore);
 }
 

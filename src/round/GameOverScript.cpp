@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "economy/GameOverHandOff.h"
+#include "economy/RoundEarnings.h"
 
 namespace qm {
 namespace {
@@ -41,9 +42,7 @@ void SetText(const Ref<Text>& label, const std::string& value) {
 
 }  // namespace
 
-int GameOverScript::CoinsForScore(int score) {
-  return static_cast<int>(std::floor(static_cast<double>(score) * kCoinShare));
-}
+int GameOverScript::CoinsForScore(int score) { return RoundEarnings::CoinsForScore(score); }
 
 float GameOverScript::CountStep(float current, float target, float deltaTime) {
   const float t = std::clamp(kCountSpeed * deltaTime, 0.0f, 1.0f);
@@ -76,9 +75,8 @@ void GameOverScript::Init(int score, int /*killsScore*/, int /*points*/, int era
                           int /*remainedScore*/, DeathType deathType) {
   totalScoreTarget = static_cast<float>(score);
   SetText(highScoreText, std::to_string(DataStorage::GetHighscore()));
-  const int coins = CoinsForScore(score);
+  const int coins = RoundEarnings::PayCoins(score);
   SetText(brindleCoinsText, std::to_string(coins));
-  DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, coins);
   SetText(erasersText, std::to_string(erasers));
   if (deathType == DeathType::EatenDeath && paperHole) paperHole->SetActive(false);
   CheckUnlockStatus();

@@ -33,7 +33,6 @@ class GameOverScript : public ComponentOf<GameOverScript> {
   static constexpr float kActivationTarget = 50000.0f;  // until Init names the round's score
   static constexpr float kCountStartDelay = 0.75f;
   static constexpr float kCountSpeed = 1.5f;     // share of the gap closed per second
-  static constexpr double kCoinShare = 0.12;     // of the round's score
   static constexpr float kUnlockedShownFor = 4.5f;
   static constexpr float kNextTargetDelay = 5.25f;
 

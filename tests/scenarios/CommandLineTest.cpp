@@ -336,7 +336,8 @@ TEST_F(CommandLineTest, SigintEndsAHeadlessRunWithEverythingItWasAskedToWrite) {
                     folder.string()},
                    out);
   ASSERT_TRUE(game.WaitForLog(Log(), {"start-up took"}, seconds(90))) << ReadFile(Log());
-  std::this_thread::sleep_for(seconds(1));
+  // Long enough for a loaded machine to run some frames under the sanitizers.
+  std::this_thread::sleep_for(seconds(3));
   ASSERT_TRUE(game.Signal(SIGINT));
   ASSERT_EQ(game.Wait(seconds(90)), 0) << ReadFile(Log());
 
