@@ -5,14 +5,16 @@
 #include "platform/engine/Engine.h"
 #include "scenes/LevelScene.h"
 #include "scenes/StartScene.h"
+#include "scenes/TutorialScene.h"
 
 namespace qm {
 
 void RegisterGameScenes(Engine& engine, const LaunchSettings& settings) {
   engine.RegisterScene(std::string(kStartSceneName), [settings](Scene& scene) { BuildStartScene(scene, settings); });
   engine.RegisterScene(kLevelSceneName, [settings](Scene& scene) { BuildLevelScene(scene, settings); });
+  engine.RegisterScene(kTutorialSceneName, [settings](Scene& scene) { BuildTutorialScene(scene, settings); });
 }
 
-std::vector<std::string_view> GameSceneNames() { return {kStartSceneName, kLevelSceneName}; }
+std::vector<std::string_view> GameSceneNames() { return {kStartSceneName, kLevelSceneName, kTutorialSceneName}; }
 
 }  // namespace qm

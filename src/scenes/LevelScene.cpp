@@ -149,7 +149,9 @@ void BuildLevelScene(Scene& scene, const LaunchSettings& settings) {
   }
 }
 
-void BuildLevelScene(Scene& scene, const LevelSceneTunables& tunables) {
+void BuildLevelScene(Scene& scene, const LevelSceneTunables& tunables) { BuildRound(scene, tunables, true); }
+
+GameManager& BuildRound(Scene& scene, const LevelSceneTunables& tunables, bool withLevels) {
   using namespace level_scene;
   BuildBackdrop(scene);
   GameManager& round = scene.CreateObject("Game Manager").AddComponent<GameManager>();
@@ -158,9 +160,12 @@ void BuildLevelScene(Scene& scene, const LevelSceneTunables& tunables) {
   round.reviveTime = tunables.reviveTime;
   BuildTemplates(scene, round);
 
-  LevelManager& levels = scene.CreateObject("Level Manager").AddComponent<LevelManager>();
-  levels.gameManager = round;
-  round.levelManager = levels;
+  LevelManager* levels = nullptr;
+  if (withLevels) {
+    levels = &scene.CreateObject("Level Manager").AddComponent<LevelManager>();
+    levels->gameManager = round;
+    round.levelManager = *levels;
+  }
 
   Camera& camera = BuildCamera(scene, round, tunables);
   BuildAudio(scene, round);
@@ -186,8 +191,9 @@ void BuildLevelScene(Scene& scene, const LevelSceneTunables& tunables) {
   GameObject& rating = Widget(scene, screen, "Rate Review Panel", Vec2(0.0f), Vec2(800.0f, 600.0f));
   rating.SetActive(false);  // the rating request fills it in
   round.rateReviewPanel = rating;
-  SetUpLevelManager(scene, levels, round, DesignedLevelsFile());
+  if (levels) SetUpLevelManager(scene, *levels, round, DesignedLevelsFile());
   BuildLoadingCurtain(scene, screen, round);
+  return round;
 }
 
 }  // namespace qm
