@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "scenes/LevelScene.h"
+#include "scenes/CatalogueScene.h"
 #include "scenes/StartScene.h"
 #include "scenes/TutorialScene.h"
 
@@ -13,8 +14,9 @@ void RegisterGameScenes(Engine& engine, const LaunchSettings& settings) {
   engine.RegisterScene(std::string(kStartSceneName), [settings](Scene& scene) { BuildStartScene(scene, settings); });
   engine.RegisterScene(kLevelSceneName, [settings](Scene& scene) { BuildLevelScene(scene, settings); });
   engine.RegisterScene(kTutorialSceneName, [settings](Scene& scene) { BuildTutorialScene(scene, settings); });
+  engine.RegisterScene(kCatalogueSceneName, [settings](Scene& scene) { BuildCatalogueScene(scene, settings); });
 }
 
-std::vector<std::string_view> GameSceneNames() { return {kStartSceneName, kLevelSceneName, kTutorialSceneName}; }
+std::vector<std::string_view> GameSceneNames() { return {kStartSceneName, kLevelSceneName, kTutorialSceneName, kCatalogueSceneName}; }
 
 }  // namespace qm

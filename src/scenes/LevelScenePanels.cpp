@@ -18,6 +18,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "round/GameManager.h"
+#include "platform/localisation/Localization.h"
+#include "platform/engine/Engine.h"
+#include "round/CataloguePages.h"
 #include "round/GameOverScript.h"
 #include "round/RoundWidgets.h"
 
@@ -171,36 +174,36 @@ CatalogueView& BuildCataloguePopup(Scene& scene, GameObject& screen, GameManager
 
   GameObject& content = Widget(scene, popup, "Content", Vec2(0.0f), Vec2(900.0f, 1300.0f));
   view.contentAnimator = AddPanelAnimator(content, "popup_panel.json");
+  // The same pictures and texts as the catalogue scene's pages.
   struct Page {
     const char* name;
-    const char* sprite;
-    const char* info;
     Ref<GameObject>* picture;
     Ref<GameObject>* infoPanel;
   };
-  const Page pages[] = {
-      {"Airplane", "offscreen_arrow", "Aircraft fire rockets and drop mystery boxes. Keep moving!", &view.airplane,
-       &view.airplaneInfo},
-      {"Cloud", "particle_dot", "Thunder clouds strike what is below them, soldiers too. Bump them for points.",
-       &view.cloud, &view.cloudInfo},
-      {"Tree", "ground_line", "Trees wake up and swallow heads that come too close. Fly past fast.", &view.tree,
-       &view.treeInfo},
-      {"Invert", "star", "The world turns upside down for a while: left is right now!", &view.invert,
-       &view.invertInfo},
-  };
+  const Page pages[] = {{"Airplane", &view.airplane, &view.airplaneInfo},
+                        {"Cloud", &view.cloud, &view.cloudInfo},
+                        {"Tree", &view.tree, &view.treeInfo},
+                        {"Invert", &view.invert, &view.invertInfo}};
+  const CataloguePages catalogue = CataloguePages::Load(CataloguePages::DefaultFile());
+  Localization& words = scene.engine().System<Localization>();
   GameObject& scroll = Widget(scene, content, "Info Scroll", Vec2(0.0f, -300.0f), Vec2(800.0f, 500.0f));
   ScrollRect& scrollRect = scroll.AddComponent<ScrollRect>();
   scrollRect.horizontal = false;
   GameObject& scrollContent = Widget(scene, scroll, "Info Content", Vec2(0.0f), Vec2(CatalogueView::kContentWidth, 500.0f));
   scrollRect.content = RectTransform::Of(scrollContent);
   view.scrollRect = scrollRect;
-  for (const Page& page : pages) {
-    *page.picture = Picture(scene, content, std::string(page.name) + " Picture", Vec2(0.0f, 250.0f),
-                            Vec2(500.0f, 500.0f), page.sprite)
-                        .gameObject();
-    *page.infoPanel =
-        Label(scene, scrollContent, std::string(page.name) + " Info", Vec2(0.0f), Vec2(480.0f, 360.0f), page.info, 40)
-            .gameObject();
+  for (int kind = 0; kind < 4; ++kind) {
+    const Page& page = pages[kind];
+    const CataloguePage* shown = catalogue.ForPopup(kind);
+    GameObject& picture = Picture(scene, content, std::string(page.name) + " Picture", Vec2(0.0f, 250.0f),
+                                  Vec2(500.0f, 500.0f), shown ? shown->sprite : "")
+                              .gameObject();
+    Label(scene, picture, "Name", Vec2(0.0f, 320.0f), Vec2(800.0f, 110.0f), shown ? words.Translate(shown->name) : "",
+          60);
+    *page.picture = picture;
+    *page.infoPanel = Label(scene, scrollContent, std::string(page.name) + " Info", Vec2(0.0f), Vec2(480.0f, 360.0f),
+                            shown ? words.Translate(shown->description) : "", 40)
+                          .gameObject();
   }
   NamedButton(scene, popup, "Close Button", Vec2(0.0f, -580.0f), Vec2(360.0f, 100.0f), "Got it", view, "Hide");
   popup.SetActive(false);
