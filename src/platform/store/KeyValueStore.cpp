@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -169,6 +170,34 @@ void KeyValueStore::DeleteKey(std::string_view key) { statements_->Run(statement
 void KeyValueStore::DeleteAll() {
   statements_->Run(statements_->removeAll, "delete all keys", std::nullopt);
   statements_->warnedKeys.clear();
+}
+
+KeyValueStore::Transaction::Transaction(KeyValueStore& store)
+    : store_(store), uncaught_(std::uncaught_exceptions()) {
+  if (store_.transactionDepth_++ > 0) return;
+  store_.statements_->failed = false;
+  std::string error;
+  // IMMEDIATE: the write lock is taken now, so a read-modify-write inside cannot lose a
+  // race with another connection between its read and its write.
+  store_.transactionBegun_ = store_.db_ && Exec(store_.db_, "BEGIN IMMEDIATE", error);
+  if (!store_.transactionBegun_)
+    Log::Error("prefs: cannot begin a transaction on ", store_.statements_->where, ": ",
+               store_.db_ ? error : "the store is not open", "; its writes land one by one");
+}
+
+KeyValueStore::Transaction::~Transaction() {
+  if (--store_.transactionDepth_ > 0 || !store_.transactionBegun_) return;
+  store_.transactionBegun_ = false;
+  Statements& s = *store_.statements_;
+  std::string error;
+  const bool unwinding = std::uncaught_exceptions() > uncaught_;
+  if (!s.failed && !unwinding && Exec(store_.db_, "COMMIT", error)) return;
+  if (error.empty()) error = unwinding ? "an error interrupted it" : "a step inside it failed";
+  Log::Error("prefs: a group of changes to ", s.where, " was not saved (", error, "); the save keeps its state from before");
+  std::string rollbackError;
+  if (sqlite3_get_autocommit(store_.db_) == 0 && !Exec(store_.db_, "ROLLBACK", rollbackError))
+    Log::Error("prefs: cannot roll back on ", s.where, ": ", rollbackError);
+  s.failed = false;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // KeyValueStore: the persistent store of saved state, a SQLite database with one table
 //   prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','float','string')), value NOT NULL)
-// Every write is its own transaction (WAL, synchronous=FULL) so a commit survives a crash.
+// Every write is its own transaction (WAL, synchronous=FULL) so a commit survives a crash;
+// writes that belong together go through one KeyValueStore::Transaction.
 // Reads never fail: an absent key, or a key holding another type, reads as the default.
 #pragma once
 
@@ -36,6 +37,25 @@ class KeyValueStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  // Writes that belong together (a first-launch seeding, a round's settlement, a purchase)
+  // land together or not at all. The outermost Transaction takes the save's write lock
+  // when it starts and commits when it ends; nested ones join it. If any read or write
+  // inside fails, or an exception is unwinding, the whole transaction is rolled back (and
+  // logged), so no later step acts on a half-written save.
+  class Transaction {
+   public:
+    explicit Transaction(KeyValueStore& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    KeyValueStore& store_;
+    int uncaught_;
+  };
+  // Whether a Transaction is open on this store.
+  bool InTransaction() const { return transactionDepth_ > 0; }
+
   // The file behind the store; empty for an in-memory store.
   const std::filesystem::path& file() const { return file_; }
 
@@ -45,6 +65,8 @@ class KeyValueStore {
   sqlite3* db_;
   std::filesystem::path file_;
   std::unique_ptr<Statements> statements_;
+  int transactionDepth_ = 0;
+  bool transactionBegun_ = false;  // false when BEGIN failed: the writes then land one by one
 };
 
 // Prefs: the process-wide store the game's saved state goes through. The executable
