@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/store/KeyValueStoreFiles.h"
+#include "platform/store/KeyValueStoreLock.h"
 #include "platform/store/KeyValueStoreMemory.h"
 #include "platform/store/KeyValueStoreSchema.h"
 #include "platform/store/KeyValueStoreSql.h"
@@ -21,15 +22,17 @@ namespace qm {
 namespace fs = std::filesystem;
 using namespace kvstore;
 
-KeyValueStore::KeyValueStore(sqlite3* db, fs::path file)
+KeyValueStore::KeyValueStore(sqlite3* db, fs::path file, std::unique_ptr<kvstore::SaveLock> lock)
     : db_(db),
       file_(std::move(file)),
+      lock_(std::move(lock)),
       statements_(std::make_unique<Statements>(db, file_.empty() ? "the in-memory store" : file_.string())) {}
 
 KeyValueStore::~KeyValueStore() {
   statements_.reset();
   if (db_ && sqlite3_close_v2(db_) != SQLITE_OK)
     Log::Error("prefs: closing ", file_.string(), " failed: ", sqlite3_errmsg(db_));
+  lock_.reset();  // only once the file is closed
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
@@ -52,6 +55,17 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);  // a failure shows at open
 
+  // Another game on this save: this one reads it but writes nothing, so neither loses the
+  // other's changes.
+  std::unique_ptr<SaveLock> lock;
+  std::string holder;
+  if (SaveLock::Take(file, lock, holder) == SaveLock::Result::Held) {
+    const std::string why = "the save file " + name + " is in use by " + holder +
+                            "; close the other game to save progress";
+    if (sqlite3* copy = CopyOfSaveInUse(file)) return fromCopy(copy, why);
+    return temporary(why);
+  }
+
   std::string reason;
   if (PathExists(file)) {
     std::error_code sizeError;
@@ -62,14 +76,18 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
       switch (OpenExisting(file, db, reason)) {
         case Verdict::Good: {
           std::string error;
-          if (Prepare(db, false, error)) return std::unique_ptr<KeyValueStore>(new KeyValueStore(db, file));
+          if (Prepare(db, false, error)) return std::unique_ptr<KeyValueStore>(new KeyValueStore(db, file, std::move(lock)));
           sqlite3* copy = CopyIntoMemory(db);
           sqlite3_close_v2(db);
           return fromCopy(copy, error);
         }
-        case Verdict::InUse:
-          return temporary("cannot open the save file " + name + " (" + reason + "); it is left as it is");
-        case Verdict::Unreadable:
+        case Verdict::Unusable: {
+          // A full disk, an I/O error, a lock: the file may be whole. It stays where it is.
+          const std::string why = "cannot open the save file " + name + " (" + reason + "); it is left as it is";
+          if (sqlite3* copy = ReadOnlyCopy(file)) return fromCopy(copy, reason + "; the file is left as it is");
+          return temporary(why);
+        }
+        case Verdict::Damaged:
           break;
       }
     }
@@ -97,7 +115,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
     sqlite3_close_v2(db);
     return temporary("cannot create the save file " + name + " (" + error + ")");
   }
-  return std::unique_ptr<KeyValueStore>(new KeyValueStore(db, file));
+  return std::unique_ptr<KeyValueStore>(new KeyValueStore(db, file, std::move(lock)));
 }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) {

@@ -13,12 +13,18 @@
 struct sqlite3;
 
 namespace qm {
+namespace kvstore {
+class SaveLock;
+}
 
 class KeyValueStore {
  public:
-  // Opens (or creates) the store in `file`. A file that cannot be opened or fails its
-  // integrity check is moved aside to "<name>.corrupt-<date>" and a fresh store is started;
-  // the move is reported in the log. Never overwrites a file it could not read.
+  // Opens (or creates) the store in `file`. Only a file that SQLite calls corrupt or not a
+  // database (or that holds no store of ours) is moved aside to "<name>.corrupt-<date>",
+  // and a fresh store is started; the move is reported in the log. Any other failure (a
+  // full disk, an I/O error, a save in use by another game) leaves the file where it is
+  // and gives a store that saves nothing, with its values loaded where they can be read.
+  // Never overwrites a file it could not read.
   static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file);
   // A store that lives only as long as this object (tests, --fresh demos).
   static std::unique_ptr<KeyValueStore> OpenInMemory();
@@ -61,9 +67,10 @@ class KeyValueStore {
 
  private:
   struct Statements;  // the prepared statements of the store (KeyValueStoreStatements.h)
-  KeyValueStore(sqlite3* db, std::filesystem::path file);
+  KeyValueStore(sqlite3* db, std::filesystem::path file, std::unique_ptr<kvstore::SaveLock> lock = nullptr);
   sqlite3* db_;
   std::filesystem::path file_;
+  std::unique_ptr<kvstore::SaveLock> lock_;  // held while the file is open
   std::unique_ptr<Statements> statements_;
   int transactionDepth_ = 0;
   bool transactionBegun_ = false;  // false when BEGIN failed: the writes then land one by one
