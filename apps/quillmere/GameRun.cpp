@@ -1,4 +1,5 @@
 #include "quillmere/GameRun.h"
+#include "quillmere/SaveCommand.h"
 #include "quillmere/StopSignals.h"
 #include "quillmere/WindowRun.h"
 
@@ -27,16 +28,42 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void OpenDataFolder(const Options& options) {
-  const auto started = Clock::now();
-  const std::filesystem::path folder = DataFolder::Resolve(options.dataDir);
-  Log::OpenFile(folder / "quillmere.log");
-  Log::Info("Quillmere: Inkbolt ", QM_VERSION, " starting; data folder ", folder.string());
-  Prefs::Install(KeyValueStore::Open(folder / "prefs.sqlite"));
-  RemoteTuning::Load(folder / "tuning.json");
-  Analytics::Open(folder / "analytics.jsonl");
-  Log::Info("saved state opened in ", SecondsSince(started) * 1000.0, " ms");
-}
+// The data folder of the run, open while this lives. An autopilot run without --data-dir
+// plays in a throw-away folder, so a demo never touches the player's save.
+class DataFolderSession {
+ public:
+  bool Open(const Options& options) {
+    const auto started = Clock::now();
+    std::optional<std::filesystem::path> chosen = options.dataDir;
+    if (!chosen && options.launch.autoplay) {
+      throwAway_.emplace();
+      if (!throwAway_->path().empty()) chosen = throwAway_->path();
+    }
+    std::string error;
+    const std::optional<std::filesystem::path> folder = DataFolder::Resolve(chosen, error);
+    if (!folder) {
+      std::cerr << "quillmere: " << error << " (choose another with --data-dir DIR)\n";
+      return false;
+    }
+    Log::OpenFile(*folder / "quillmere.log");
+    Log::Info("Quillmere: Inkbolt ", QM_VERSION, " starting; data folder ", folder->string(),
+              throwAway_ ? " (thrown away at exit: the autopilot does not play into the player's save)" : "");
+    Prefs::Install(KeyValueStore::Open(*folder / "prefs.sqlite"));
+    TellOfSoundSavesMovedAside(*folder / "prefs.sqlite");
+    RemoteTuning::Load(*folder / "tuning.json");
+    Analytics::Open(*folder / "analytics.jsonl");
+    Log::Info("saved state opened in ", SecondsSince(started) * 1000.0, " ms");
+    return true;
+  }
+  ~DataFolderSession() {
+    Prefs::Install(nullptr);
+    Analytics::Close();
+    Log::CloseFile();
+  }
+
+ private:
+  std::optional<ThrowAwayDataFolder> throwAway_;  // destroyed after the files are closed
+};
 
 uint64_t ChooseSeed(const Options& options, const InputRecording* replay) {
   if (options.seed) return *options.seed;
@@ -76,7 +103,8 @@ void Record(const Engine& engine, float fixedFrameTime, InputRecording& recordin
 int RunGame(const Options& options) {
   const auto started = Clock::now();
   StopSignals::Catch();  // before the window opens, so SDL leaves them to us
-  OpenDataFolder(options);
+  DataFolderSession dataFolder;
+  if (!dataFolder.Open(options)) return 2;
 
   std::optional<InputRecording> replay;
   if (options.replayFile) {
