@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iostream>
 #include <map>
 
 #include "platform/base/DataFolder.h"
@@ -85,6 +86,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_option("--height", o.windowHeight, "Window height in pixels (default 960)")->check(CLI::Range(160, 16384));
   app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
 
+  app.add_option("--rounds", o.rounds,
+                 "With --autoplay: play N rounds in one process, pressing Again after each game over; the "
+                 "report lists each round (soak runs)")
+      ->check(IntegerIn({1, 1000000}))
+      ->option_text("N");
+
   // quillmere save ...
   CLI::App* save = app.add_subcommand("save", "Look after the saves: list, check and restore those moved aside");
   save->require_subcommand(1);
@@ -110,6 +117,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   if (!screenshot.empty()) o.screenshotFile = screenshot;
   o.reportJson = report == "json";
   o.fixedDeltaTimeGiven = app.count("--fixed-dt") > 0;
+  if (o.rounds && !o.launch.autoplay) {
+    std::cerr << "--rounds: needs --autoplay (the autopilot plays the rounds)\nRun with --help for more information.\n";
+    exitCode = 2;
+    return std::nullopt;
+  }
   if (save->parsed()) {
     o.save.emplace();
     o.save->action = saveList->parsed() ? "list" : saveCheck->parsed() ? "check" : "restore";

@@ -36,6 +36,9 @@ struct Options {
     std::optional<std::filesystem::path> file;
   };
   std::optional<SaveCommand> save;
+
+  // --rounds N with --autoplay: one process plays N rounds, pressing "Again" after each.
+  std::optional<int> rounds;
 };
 
 // Command-line checks built on FieldChecks, so an option refuses what a recording refuses

@@ -218,7 +218,10 @@ INSTANTIATE_TEST_SUITE_P(Wrong, BadCommandLineTest,
                                            BadCall{"--fixed-dt nan"}, BadCall{"--fixed-dt 1e-30"},
                                            BadCall{"--fixed-dt 0.01s"}, BadCall{"--seed -1"},
                                            BadCall{"--seed 9223372036854775808"},
-                                           BadCall{"--seed 18446744073709551616"}, BadCall{"--frames 1e3"}));
+                                           BadCall{"--seed 18446744073709551616"}, BadCall{"--frames 1e3"},
+                                           // Refused at the start, not after the run with status 0.
+                                           BadCall{"--headless --frames 5 --record /nonexistent/folder/run.txt"},
+                                           BadCall{"--headless --rounds 2"}, BadCall{"--autoplay --rounds 0"}));
 
 TEST_F(CommandLineTest, ACorruptSaveIsMovedAsideAndTheGameStarts) {
   const std::string garbage = "this is not a database, it is a shopping list";
@@ -449,6 +452,26 @@ TEST_F(SavesTest, TheAutopilotPlaysInAThrowAwayFolderUnlessGivenOne) {
   EXPECT_FALSE(fs::exists(home / "quillmere")) << "a demo played into the player's save";
   ASSERT_EQ(RunGame("--scene Level --autoplay --headless --frames 30" + DataDir()).status, 0);
   EXPECT_TRUE(fs::exists(folder / "prefs.sqlite"));
+}
+
+// One process plays the rounds one after another: the autopilot presses "Again" after each
+// game over, and the report lists every round.
+TEST_F(SavesTest, RoundsAreOneProcessPlayingRoundAfterRound) {
+  const RunResult run = RunGame("--headless --scene Level --autoplay --rounds 2 --seed 7 --report json" + DataDir());
+  ASSERT_EQ(run.status, 0);
+  const auto report = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_TRUE(report.is_object()) << run.out;
+  ASSERT_EQ(report["rounds"].size(), 2u) << run.out;
+  EXPECT_EQ(report["rounds"][0]["round"], 1);
+  EXPECT_EQ(report["rounds"][1]["round"], 2);
+  EXPECT_EQ(report["round"], 2) << "a third round was begun";
+  for (const auto& round : report["rounds"]) {
+    EXPECT_GT(round["score"].get<int>(), 0);
+    EXPECT_NE(round["death_type"], "none");
+    EXPECT_GT(round["resident_kb"].get<int>(), 0);
+  }
+  EXPECT_LT(report["rounds"][0]["frame"].get<int>(), report["rounds"][1]["frame"].get<int>());
+  EXPECT_EQ(qm::KeyValueStore::Open(folder / "prefs.sqlite")->GetInt("rounds_played"), 2);
 }
 
 TEST_F(SavesTest, HelpSaysWhereSavesMovedAsideAre) {

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -115,29 +117,81 @@ std::string ReadEvent(const std::vector<std::string_view>& w, InputEvent& event)
 
 }  // namespace
 
-std::string InputRecording::ToText() const {
+namespace {
+
+std::string HeaderText(std::optional<uint64_t> seed, std::optional<float> fixedDeltaTime) {
   std::ostringstream out;
   out << "quillmere-input 1\n";
   if (seed) out << "seed " << *seed << "\n";
   if (fixedDeltaTime) out << "fixed-dt " << Number(*fixedDeltaTime) << "\n";
+  return out.str();
+}
+
+std::string FrameTimeLine(const RecordedFrameTime& time) {
+  return std::to_string(time.frame) + " frame-time " + Number(time.seconds) + "\n";
+}
+
+std::string EventLine(int64_t frame, const InputEvent& e) {
+  std::ostringstream out;
+  out << frame << ' ' << NameOf(e.type);
+  if (IsTouch(e.type)) out << ' ' << e.id << ' ' << Number(e.position.x) << ' ' << Number(e.position.y);
+  if (IsPointer(e.type) || e.type == Type::Screen) out << ' ' << Number(e.position.x) << ' ' << Number(e.position.y);
+  if (e.type == Type::KeyDown || e.type == Type::KeyUp) out << ' ' << KeyName(e.key);
+  if (e.type == Type::Focus) out << (e.focused ? " in" : " out");
+  out << '\n';
+  return out.str();
+}
+
+}  // namespace
+
+std::string InputRecording::ToText() const {
+  std::string out = HeaderText(seed, fixedDeltaTime);
   size_t nextTime = 0;
   const auto writeTimesUpTo = [&](int64_t frame) {
     for (; nextTime < frameTimes.size() && frameTimes[nextTime].frame <= frame; ++nextTime)
-      out << frameTimes[nextTime].frame << " frame-time " << Number(frameTimes[nextTime].seconds) << '\n';
+      out += FrameTimeLine(frameTimes[nextTime]);
   };
   for (const RecordedEvent& r : events) {
     writeTimesUpTo(r.frame);
-    const InputEvent& e = r.event;
-    out << r.frame << ' ' << NameOf(e.type);
-    if (IsTouch(e.type)) out << ' ' << e.id << ' ' << Number(e.position.x) << ' ' << Number(e.position.y);
-    if (IsPointer(e.type) || e.type == Type::Screen) out << ' ' << Number(e.position.x) << ' ' << Number(e.position.y);
-    if (e.type == Type::KeyDown || e.type == Type::KeyUp) out << ' ' << KeyName(e.key);
-    if (e.type == Type::Focus) out << (e.focused ? " in" : " out");
-    out << '\n';
+    out += EventLine(r.frame, r.event);
   }
   writeTimesUpTo(INT64_MAX);
-  return out.str();
+  return out;
 }
+
+bool InputRecordingWriter::Open(const std::filesystem::path& file, std::optional<uint64_t> seed,
+                                std::optional<float> fixedDeltaTime, std::string* error) {
+  file_ = file;
+  out_ = std::fopen(file.c_str(), "wb");
+  if (!out_) {
+    if (error) *error = "cannot write the recording " + file.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  const std::string header = HeaderText(seed, fixedDeltaTime);
+  failed_ = std::fwrite(header.data(), 1, header.size(), out_) != header.size() || std::fflush(out_) != 0;
+  if (failed_ && error) *error = "cannot write the recording " + file.string() + ": " + std::strerror(errno);
+  return !failed_;
+}
+
+void InputRecordingWriter::Frame(int64_t frame, std::optional<float> seconds, const std::vector<InputEvent>& events) {
+  if (!out_ || failed_) return;
+  std::string lines = seconds ? FrameTimeLine({frame, *seconds}) : std::string();
+  for (const InputEvent& event : events) lines += EventLine(frame, event);
+  if (!lines.empty()) failed_ = std::fwrite(lines.data(), 1, lines.size(), out_) != lines.size();
+}
+
+bool InputRecordingWriter::Close(std::string* error) {
+  if (!out_) return !failed_;
+  failed_ |= std::fclose(out_) != 0;
+  out_ = nullptr;
+  if (failed_ && error) *error = "writing the recording " + file_.string() + " failed (is the disk full?)";
+  return !failed_;
+}
+
+InputRecordingWriter::~InputRecordingWriter() {
+  if (out_) std::fclose(out_);
+}
+
 
 std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::string* error) {
   InputRecording recording;
