@@ -20,7 +20,13 @@ Engine::~Engine() {
   UnloadScene(*persistentScene_);
   activeScene_.reset();
   persistentScene_.reset();
+  foundSystems_.clear();
   systems_.clear();
+}
+
+size_t Engine::NextSystemSlot() {
+  static size_t next = 0;
+  return next++;
 }
 
 // ---- scenes ----
@@ -221,6 +227,7 @@ void Engine::RequestDeactivate(GameObject& object) { pendingDeactivations_.empla
 void Engine::ComponentAttached(Component& component) {
   component.registryIndex_ = components_.size();
   components_.push_back(&component);
+  component.OnHierarchyChanged();
   GameObject& object = component.gameObject();
   if (object.activeInHierarchy()) Activate(object);
 }
@@ -234,6 +241,7 @@ void Engine::RegisterHierarchy(GameObject& object) {
   for (auto& c : object.components_) {
     c->registryIndex_ = components_.size();
     components_.push_back(c.get());
+    c->OnHierarchyChanged();
   }
   for (auto& child : object.children_) RegisterHierarchy(*child);
 }

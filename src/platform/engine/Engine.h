@@ -67,8 +67,15 @@ class Engine {
   }
   template <typename T>
   T* FindSystem() const {
+    // Systems live as long as the engine, so a system once found stays the answer.
+    static const size_t slot = NextSystemSlot();
+    if (slot < foundSystems_.size() && foundSystems_[slot]) return static_cast<T*>(foundSystems_[slot]);
     for (const auto& s : systems_)
-      if (auto* typed = dynamic_cast<T*>(s.get())) return typed;
+      if (auto* typed = dynamic_cast<T*>(s.get())) {
+        if (slot >= foundSystems_.size()) foundSystems_.resize(slot + 1, nullptr);
+        foundSystems_[slot] = typed;
+        return typed;
+      }
     return nullptr;
   }
 
@@ -118,6 +125,8 @@ class Engine {
   bool sceneRequested_ = false;
 
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  static size_t NextSystemSlot();
+  mutable std::vector<void*> foundSystems_;  // by FindSystem's slot of the type asked for
   RoutineScheduler routines_;
   InvokeScheduler invokes_;
   std::vector<Component*> components_;  // creation order; null where destroyed
