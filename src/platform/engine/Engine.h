@@ -115,8 +115,11 @@ class Engine {
   void DestroyNow(GameObject& object);
   void UnloadScene(Scene& scene);
   void Awaken(Component& component);
-  void ForEachActiveComponent(const std::function<void(Component&)>& call);
-  void ForEachSystem(const std::function<void(EngineSystem&)>& call);
+  // Templates, not std::function: they run for every component three times a frame.
+  template <typename Call>
+  void ForEachActiveComponent(const Call& call);
+  template <typename Call>
+  void ForEachSystem(const Call& call);
 
   std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;
   std::unique_ptr<Scene> activeScene_;

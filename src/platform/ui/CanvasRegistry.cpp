@@ -23,8 +23,10 @@ void CanvasRegistry::CollectLive(bool overlays, std::vector<Canvas*>& into) cons
     if (canvas && canvas->isActiveAndEnabled() && canvas->isOverlay() == overlays && canvas->isRootCanvas())
       into.push_back(canvas);
   }
-  std::stable_sort(into.begin() + static_cast<std::ptrdiff_t>(from), into.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // A handful of canvases: an insertion sort keeps equal orders as enabled and, unlike
+  // std::stable_sort, needs no buffer each frame.
+  for (size_t i = from + 1; i < into.size(); ++i)
+    for (size_t j = i; j > from && into[j]->sortingOrder < into[j - 1]->sortingOrder; --j) std::swap(into[j], into[j - 1]);
 }
 
 std::vector<Canvas*> CanvasRegistry::Live(bool overlays) const {
