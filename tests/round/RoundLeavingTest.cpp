@@ -16,9 +16,8 @@ class RoundLeavingTest : public RoundTest {
 
 TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause) {
   StartRound();
-  const GameManager* first = &round();
-  // The new round may be built where the old one was: its reference tells them apart.
-  const Ref<GameManager> firstRef(&round());
+  // By reference, not address: the new round may be built where the old one lay.
+  const Ref<GameManager> first(&round());
   EXPECT_EQ(first->currentPlayedRound, 1);
   round().pauseGame(true);
   round().Restart();
@@ -28,10 +27,10 @@ TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause)
   Frames(1);
   EXPECT_TRUE(Curtain().IsInState("Covering"));
   Seconds(0.4);
-  EXPECT_EQ(&round(), first);
+  EXPECT_EQ(&round(), first.get());
   Seconds(0.15);
   Frames(1);
-  ASSERT_FALSE(firstRef) << "the first round is still there";
+  ASSERT_FALSE(first);  // the first round is gone
   EXPECT_EQ(round().currentPlayedRound, 2);
   EXPECT_FALSE(round().IsRestarting());
 }

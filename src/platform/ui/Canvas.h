@@ -44,8 +44,13 @@ class Canvas : public ComponentOf<Canvas> {
   std::optional<Ray> PointerRay(const Vec2& screen) const;
 
   // Brings the canvas up to date: an overlay root fits the screen, then every widget
-  // under it follows its anchors. The UI systems call it each frame.
+  // under it follows its anchors.
   void Layout();
+  // What the UI systems call each frame: an overlay root fits the screen, and the
+  // widgets are laid out again only when something they follow changed since.
+  void LayoutIfNeeded();
+  void MarkLayoutDirty() { layoutDirty_ = true; }
+  bool layoutDirty() const { return layoutDirty_; }
 
   void Awake() override;
   void OnEnable() override;
@@ -54,6 +59,8 @@ class Canvas : public ComponentOf<Canvas> {
 
  private:
   void FitOverlayRootToScreen();
+
+  bool layoutDirty_ = true;
 };
 
 }  // namespace qm

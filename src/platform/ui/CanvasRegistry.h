@@ -1,6 +1,7 @@
 // CanvasRegistry: the enabled canvases of an engine. Only outermost canvases count: a
 // canvas inside another one draws as part of it. Overlays draw after the world, in
-// sorting order (equal orders: the one enabled later on top).
+// sorting order (equal orders: the one enabled later on top). It also keeps the enabled
+// scroll views, which put their content in place after each layout.
 #pragma once
 
 #include <vector>
@@ -11,6 +12,7 @@
 namespace qm {
 
 class Canvas;
+class ScrollRect;
 
 class CanvasRegistry : public EngineSystem {
  public:
@@ -25,11 +27,23 @@ class CanvasRegistry : public EngineSystem {
   // Topmost first: overlays from the top, then world-space canvases from the top.
   std::vector<Canvas*> canvasesInHitOrder() const;
 
+  // Each frame: every live canvas brought up to date (only what changed is laid out).
   void LayoutAll();
+  // Hit order as canvasesInHitOrder, into a list the registry keeps (no allocation).
+  const std::vector<Canvas*>& canvasesInHitOrderScratch() const;
+
+  void AddScrollView(ScrollRect& view);
+  void RemoveScrollView(const ScrollRect& view);
+  // The enabled scroll views of this canvas put their content where their positions say.
+  void PlaceScrolledContent(const Canvas& canvas);
 
  private:
   std::vector<Canvas*> Live(bool overlays) const;
+  void CollectLive(bool overlays, std::vector<Canvas*>& into) const;
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<Ref<ScrollRect>> scrollViews_;
+  mutable std::vector<Canvas*> hitOrder_;
+  std::vector<Canvas*> layoutOrder_;
 };
 
 }  // namespace qm
