@@ -16,7 +16,8 @@ class RoundLeavingTest : public RoundTest {
 
 TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause) {
   StartRound();
-  const GameManager* first = &round();
+  // A handle, not an address: the new round may be built in the memory the old one left.
+  const Ref<GameManager> first(round());
   EXPECT_EQ(first->currentPlayedRound, 1);
   round().pauseGame(true);
   round().Restart();
@@ -26,10 +27,11 @@ TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause)
   Frames(1);
   EXPECT_TRUE(Curtain().IsInState("Covering"));
   Seconds(0.4);
-  EXPECT_EQ(&round(), first);
+  ASSERT_TRUE(first) << "the round is still the first one";
+  EXPECT_EQ(first.get(), &round());
   Seconds(0.15);
   Frames(1);
-  ASSERT_NE(&round(), first);
+  EXPECT_FALSE(first) << "the first round is gone";
   EXPECT_EQ(round().currentPlayedRound, 2);
   EXPECT_FALSE(round().IsRestarting());
 }
