@@ -104,7 +104,7 @@ void GameManager::Gameover() {
   }
   SetFollowerSpriteOrder(kFollowerSortingOrderAtGameOver);
   const int level = levelManager ? levelManager->CurrentLevel() : 0;
-  Analytics::CustomEvent("Level Failed", {{"Level", std::to_string(level)}, {"Score", std::to_string(playerScore)}});
+  Analytics::CustomEvent("Level Failed", {{"Level", level}, {"Score", playerScore}});
 }
 
 void GameManager::showResults() {

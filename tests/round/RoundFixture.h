@@ -95,7 +95,7 @@ class SocialSpy : public EmptySocialPlugin {
 
 struct AnalyticsEvent {
   std::string name;
-  std::map<std::string, std::string> values;
+  AnalyticsValues values;
 };
 
 class RoundTest : public ::testing::Test {
@@ -107,7 +107,7 @@ class RoundTest : public ::testing::Test {
       if (level == LogLevel::Error) errorLines.emplace_back(line);
     });
     previousAnalytics_ = Analytics::SetListener(
-        [this](const std::string& name, const std::map<std::string, std::string>& values) {
+        [this](const std::string& name, const AnalyticsValues& values) {
           events.push_back({name, values});
         });
     Prefs::Install(KeyValueStore::OpenInMemory());

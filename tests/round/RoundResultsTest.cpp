@@ -39,7 +39,7 @@ TEST_F(RoundResultsTest, AShotHeadLeavesAHoleAndItsResultsComeHalfASecondLater) 
 
   ASSERT_EQ(EventCount("Level Failed"), 1);
   const AnalyticsEvent* failed = LastEvent("Level Failed");
-  EXPECT_EQ(failed->values, (std::map<std::string, std::string>{{"Level", "0"}, {"Score", "300"}}));
+  EXPECT_EQ(failed->values, (AnalyticsValues{{"Level", 0}, {"Score", 300}}));
 }
 
 TEST_F(RoundResultsTest, AnEatenHeadGetsItsResultsAfterTwoAndAHalfSecondsWithoutAHole) {
@@ -56,7 +56,7 @@ TEST_F(RoundResultsTest, AnEatenHeadGetsItsResultsAfterTwoAndAHalfSecondsWithout
   EXPECT_FALSE(round().gameoverPanelLeft->paperHole->activeSelf());
   const AnalyticsEvent* failed = LastEvent("Level Failed");
   ASSERT_NE(failed, nullptr);
-  EXPECT_EQ(failed->values, (std::map<std::string, std::string>{{"Level", "4"}, {"Score", "450"}}));
+  EXPECT_EQ(failed->values, (AnalyticsValues{{"Level", 4}, {"Score", 450}})) << "numbers, not texts";
 }
 
 TEST_F(RoundResultsTest, ThePanelOpensOnTheSideAwayFromTheHeadAndOnIt) {
