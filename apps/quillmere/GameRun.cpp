@@ -4,12 +4,15 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "platform/standins/Analytics.h"
 #include "platform/base/DataFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputRecording.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/SaveFingerprint.h"
 #include "platform/base/Log.h"
 #include "platform/standins/RemoteTuning.h"
 #include "platform/standins/RunReport.h"
@@ -27,7 +30,8 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void OpenDataFolder(const Options& options) {
+// Returns the fingerprint of the save as the run found it.
+std::optional<std::string> OpenDataFolder(const Options& options) {
   const auto started = Clock::now();
   const std::filesystem::path folder = DataFolder::Resolve(options.dataDir);
   Log::OpenFile(folder / "quillmere.log");
@@ -36,6 +40,24 @@ void OpenDataFolder(const Options& options) {
   RemoteTuning::Load(folder / "tuning.json");
   Analytics::Open(folder / "analytics.jsonl");
   Log::Info("saved state opened in ", SecondsSince(started) * 1000.0, " ms");
+  std::string error;
+  std::optional<std::string> fingerprint = SaveFingerprint(folder / "prefs.sqlite", &error);
+  if (!fingerprint) Log::Warning("the save's fingerprint cannot be taken: ", error);
+  return fingerprint;
+}
+
+// A replay reproduces its run only from the save the run started from.
+void CheckReplaySave(const InputRecording& replay, const std::optional<std::string>& save) {
+  if (!replay.saveFingerprint || !save || *replay.saveFingerprint == *save) return;
+  Log::Warning("replay: the recording started from another save (", *replay.saveFingerprint, ", this one is ", *save,
+               "); the run may not match the recorded one");
+}
+
+// Where the run stops: --frames, else a replay's own length, else (headless) 600 frames.
+std::optional<int64_t> FrameLimit(const Options& options, const InputRecording* replay) {
+  if (options.frames) return options.frames;
+  if (replay && replay->length() > 0) return replay->length();
+  return std::nullopt;
 }
 
 uint64_t ChooseSeed(const Options& options, const InputRecording* replay) {
@@ -76,7 +98,7 @@ void Record(const Engine& engine, float fixedFrameTime, InputRecording& recordin
 int RunGame(const Options& options) {
   const auto started = Clock::now();
   StopSignals::Catch();  // before the window opens, so SDL leaves them to us
-  OpenDataFolder(options);
+  const std::optional<std::string> save = OpenDataFolder(options);
 
   std::optional<InputRecording> replay;
   if (options.replayFile) {
@@ -86,6 +108,7 @@ int RunGame(const Options& options) {
       Log::Error("cannot replay: ", error);
       return 2;
     }
+    CheckReplaySave(*replay, save);
   }
   const uint64_t seed = ChooseSeed(options, replay ? &*replay : nullptr);
   const float frameTime = ChooseFrameTime(options, replay ? &*replay : nullptr);
@@ -103,13 +126,15 @@ int RunGame(const Options& options) {
   InputRecording recording;
   recording.seed = seed;
   recording.fixedDeltaTime = frameTime;
+  recording.saveFingerprint = save;
   std::optional<InputReplayer> replayer;
   if (replay) replayer.emplace(*replay);
 
   WindowRun window(engine, options);
-  const int64_t headlessFrames = options.frames.value_or(kDefaultHeadlessFrames);
+  const std::optional<int64_t> frameLimit = FrameLimit(options, replay ? &*replay : nullptr);
+  const int64_t headlessFrames = frameLimit.value_or(kDefaultHeadlessFrames);
   int64_t framesRun = 0;  // a closed window or Ctrl+C ends the run early: the report says so
-  for (; window.KeepGoing(framesRun, headlessFrames); ++framesRun) {
+  for (; window.KeepGoing(framesRun, headlessFrames, frameLimit); ++framesRun) {
     const int64_t frame = engine.time.frameCount + 1;
     if (replayer) replayer->InjectFrame(engine.input, frame);
     window.Step(replayer ? replayer->FrameTime(frame).value_or(frameTime) : frameTime);
@@ -117,6 +142,7 @@ int RunGame(const Options& options) {
   }
 
   if (options.recordFile) {
+    recording.frames = framesRun;
     std::string error;
     if (!recording.Save(*options.recordFile, &error)) Log::Error(error);
   }

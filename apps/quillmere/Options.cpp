@@ -57,8 +57,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_flag("--force-ads", o.launch.forceShowAds, "Developer: interstitials ignore the minimum level");
   app.add_flag("--debug", o.launch.debugBuild, "Developer: show the debug toggles in settings");
   app.add_flag("--autoplay", o.launch.autoplay, "Let the autopilot play the rounds (headless and demo runs)");
-  app.add_option("--width", o.windowWidth, "Window width in pixels (default 540)")->check(CLI::Range(90, 16384));
-  app.add_option("--height", o.windowHeight, "Window height in pixels (default 960)")->check(CLI::Range(160, 16384));
+  app.add_option("--width", o.windowWidth, "Window width in pixels (default 540; headless: the screenshot's, default 1080)")->check(CLI::Range(90, 16384));
+  app.add_option("--height", o.windowHeight, "Window height in pixels (default 960; headless: the screenshot's, default 1920)")->check(CLI::Range(160, 16384));
   app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
 
   try {
@@ -74,6 +74,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   if (!screenshot.empty()) o.screenshotFile = screenshot;
   o.reportJson = report == "json";
   o.fixedDeltaTimeGiven = app.count("--fixed-dt") > 0;
+  o.windowSizeGiven = app.count("--width") > 0 || app.count("--height") > 0;
   return o;
 }
 

@@ -26,6 +26,8 @@ struct Options {
   int windowWidth = 540;
   int windowHeight = 960;
   bool fullscreen = false;
+  // --width or --height was given: a headless screenshot then has that size too.
+  bool windowSizeGiven = false;
 };
 
 // Parses the command line. On --help or a bad option it prints what it has to say and

@@ -1,5 +1,6 @@
 #include "platform/input/InputRecording.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -105,11 +106,21 @@ std::string ReadEvent(const std::vector<std::string_view>& w, InputEvent& event)
 
 }  // namespace
 
+int64_t InputRecording::length() const {
+  if (frames) return *frames;
+  int64_t last = 0;
+  if (!events.empty()) last = events.back().frame;
+  if (!frameTimes.empty()) last = std::max(last, frameTimes.back().frame);
+  return last;
+}
+
 std::string InputRecording::ToText() const {
   std::ostringstream out;
   out << "quillmere-input 1\n";
   if (seed) out << "seed " << *seed << "\n";
   if (fixedDeltaTime) out << "fixed-dt " << Number(*fixedDeltaTime) << "\n";
+  if (frames) out << "frames " << *frames << "\n";
+  if (saveFingerprint) out << "save " << *saveFingerprint << "\n";
   size_t nextTime = 0;
   const auto writeTimesUpTo = [&](int64_t frame) {
     for (; nextTime < frameTimes.size() && frameTimes[nextTime].frame <= frame; ++nextTime)
@@ -161,6 +172,17 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
       float dt = 0;
       if (w.size() != 2 || !ParseFloat(w[1], dt) || dt <= 0.0f || dt > 1.0f) return fail("bad fixed-dt");
       recording.fixedDeltaTime = dt;
+      continue;
+    }
+    if (w[0] == "frames") {
+      int64_t frames = 0;
+      if (w.size() != 2 || !ParseInteger(w[1], frames) || frames < 0) return fail("bad frames");
+      recording.frames = frames;
+      continue;
+    }
+    if (w[0] == "save") {
+      if (w.size() != 2) return fail("save takes one fingerprint");
+      recording.saveFingerprint = std::string(w[1]);
       continue;
     }
     RecordedEvent recorded;
