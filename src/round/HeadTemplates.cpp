@@ -24,6 +24,7 @@
 #include "economy/HeadTable.h"
 #include "round/PlayerControllerBase.h"
 #include "economy/PlayerItems.h"
+#include "round/RoundLayers.h"
 #include "round/RoundWidgets.h"
 
 namespace qm {
@@ -156,6 +157,7 @@ EnergyBarController& CreateEnergyBar(Scene& scene) {
   root->transform().localScale = Vec3(kBarCanvasScale, kBarCanvasScale, 1.0f);
   Canvas& canvas = root->AddComponent<Canvas>();
   canvas.renderMode = CanvasRenderMode::WorldSpace;
+  canvas.drawLayer = RoundLayer::RoundUI;
   canvas.sortingOrder = 1;
   AddRect(*root, Vec2(300.0f, 150.0f));
 

@@ -25,7 +25,9 @@
 #include "round/GameManager.h"
 #include "round/GameOverScript.h"
 #include "round/HeadTemplates.h"
+#include "round/RoundLayers.h"
 #include "round/RoundWidgets.h"
+#include "round/Toast.h"
 #include "scenes/LevelScenePanels.h"
 #include "scenes/LevelSceneTunables.h"
 
@@ -96,10 +98,10 @@ void BuildAudio(Scene& scene, GameManager& round) {
   round.audioManager = audio;
 }
 
-GameObject& BuildCanvas(Scene& scene, const char* name, bool world, Camera& camera, int sortingOrder) {
+GameObject& BuildCanvas(Scene& scene, const char* name, bool world, Camera& camera, DrawLayer layer) {
   GameObject& object = scene.CreateObject(name);
   Canvas& canvas = object.AddComponent<Canvas>();
-  canvas.sortingOrder = sortingOrder;
+  canvas.drawLayer = layer;
   if (world) {
     canvas.renderMode = CanvasRenderMode::WorldSpace;
     canvas.worldCamera = camera;
@@ -171,23 +173,26 @@ void BuildLevelScene(Scene& scene, const LevelSceneTunables& tunables) {
   if (Canvas* own = bar.gameObject().GetComponent<Canvas>()) own->worldCamera = camera;
   round.energyBarController = bar;
 
-  GameObject& world = BuildCanvas(scene, "World Canvas", true, camera, 2);
-  round.worldCanvas = world;
-  BuildPausePanel(scene, world, round);
-  round.gameoverPanelLeft = BuildResultsPanel(scene, world, round, "Results Left", -1.0f);
-  round.gameoverPanelRight = BuildResultsPanel(scene, world, round, "Results Right", 1.0f);
-
-  GameObject& screen = BuildCanvas(scene, "Screen Canvas", false, camera, 10);
-  BuildScore(scene, screen, round);
-  BuildPauseButton(scene, screen, round);
-  BuildRevivePanel(scene, screen, round, tunables.reviveTime);
-  BuildNotification(scene, screen, round);
-  BuildCataloguePopup(scene, screen, round);
-  GameObject& rating = Widget(scene, screen, "Rate Review Panel", Vec2(0.0f), Vec2(800.0f, 600.0f));
-  rating.SetActive(false);  // the rating request fills it in
-  round.rateReviewPanel = rating;
+  // One canvas per layer of the round's screen, bottom first (see RoundLayers.h).
+  round.worldCanvas = BuildCanvas(scene, "World Canvas", true, camera, RoundLayer::FieldEffects);
+  GameObject& roundUI = BuildCanvas(scene, "Round UI Canvas", false, camera, RoundLayer::RoundUI);
+  BuildScore(scene, roundUI, round);
+  BuildPauseButton(scene, roundUI, round);
+  GameObject& banners = BuildCanvas(scene, "Banner Canvas", false, camera, RoundLayer::Banners);
+  BuildNotification(scene, banners, round);
+  GameObject& popups = BuildCanvas(scene, "Popup Canvas", false, camera, RoundLayer::Popups);
+  BuildCataloguePopup(scene, popups, round);
+  round.rateReviewPanel = BuildRateReviewPopup(scene, popups);
+  Toast& toast = BuildToast(scene, popups);  // last: a message shows over the popups too
+  // The pause and results panels stand in the world beside the head; the revive offer on the screen.
+  GameObject& worldPanels = BuildCanvas(scene, "Panel World Canvas", true, camera, RoundLayer::Panels);
+  BuildPausePanel(scene, worldPanels, round);
+  round.gameoverPanelLeft = BuildResultsPanel(scene, worldPanels, round, toast, "Results Left", -1.0f);
+  round.gameoverPanelRight = BuildResultsPanel(scene, worldPanels, round, toast, "Results Right", 1.0f);
+  GameObject& screenPanels = BuildCanvas(scene, "Panel Canvas", false, camera, RoundLayer::Panels);
+  BuildRevivePanel(scene, screenPanels, round, tunables.reviveTime);
   SetUpLevelManager(scene, levels, round, DesignedLevelsFile());
-  BuildLoadingCurtain(scene, screen, round);
+  BuildLoadingCurtain(scene, BuildCanvas(scene, "Curtain Canvas", false, camera, RoundLayer::Curtain), round);
 }
 
 }  // namespace qm

@@ -140,7 +140,7 @@ TEST_F(LevelRoundTest, TheRatingRequestComesOnceForAStrongScore) {
 }
 
 TEST_F(LevelRoundTest, AnsweringTheRatingRequestLetsTheRoundGoOn) {
-  for (const char* answer : {"Buttons/Later", "Buttons/Never"}) {
+  for (const char* answer : {"Sheet/Buttons/Later", "Sheet/Buttons/Never"}) {
     SCOPED_TRACE(answer);
     StartWith({kThreeStars, kThreeStars, kThreeStars});
     TakeStarsButOne();

@@ -13,8 +13,8 @@ namespace {
 
 class ReviveTest : public RoundTest {
  protected:
-  bool ResultsUp() { return Active(Ref<GameObject>(Find("World Canvas/Results Right"))) ||
-                            Active(Ref<GameObject>(Find("World Canvas/Results Left"))); }
+  bool ResultsUp() { return Active(Ref<GameObject>(Find("Panel World Canvas/Results Right"))) ||
+                            Active(Ref<GameObject>(Find("Panel World Canvas/Results Left"))); }
   bool OfferUp() { return Active(round().revivePanel); }
 };
 
@@ -154,7 +154,7 @@ TEST_F(ReviveTest, SkippingTwiceEndsTheRoundOnce) {
   StartRound();
   Score(700);
   Die(DeathType::BulletHitDeath);
-  Button& skip = *Find("Screen Canvas/Revive Panel/Skip Button")->GetComponent<Button>();
+  Button& skip = *Find("Panel Canvas/Revive Panel/Skip Button")->GetComponent<Button>();
   skip.onClick.Invoke();
   Frames(2);
   skip.onClick.Invoke();  // while the panel is still shrinking away

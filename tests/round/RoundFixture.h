@@ -89,8 +89,10 @@ class SocialSpy : public EmptySocialPlugin {
  public:
   std::vector<int> submitted;
   int leaderboardShown = 0;
+  bool hasLeaderboard = true;
   void SumbitScoreToLeaderboard(int score) override { submitted.push_back(score); }
   void ShowLeaderboardUI() override { ++leaderboardShown; }
+  bool CanShowLeaderboard() const override { return hasLeaderboard; }
 };
 
 struct AnalyticsEvent {

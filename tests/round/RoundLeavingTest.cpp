@@ -5,6 +5,7 @@
 #include "core/DataStorage.h"
 #include "core/PrefsNames.h"
 #include "round/LevelManager.h"
+#include "platform/ui/Button.h"
 
 namespace qm::testing {
 namespace {
@@ -60,6 +61,23 @@ TEST_F(RoundLeavingTest, AScreenThatIsNotInTheBuildKeepsTheRoundGoing) {
     Frames(1);
     EXPECT_FALSE(Curtain().IsInState("Covered")) << "the curtain lifts again";
   }
+}
+
+// The pause panel's Menu in a build without the menu: the round must stay paused behind the
+// panel, not fall and fight on under it.
+TEST_F(RoundLeavingTest, MenuFromThePauseKeepsThePauseWhenThereIsNoMenu) {
+  StartRound();
+  round().pauseGame(true);
+  const Vec3 head = round().playerController->transform().position();
+  Find("Panel World Canvas/Pause Panel/Menu Button")->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_TRUE(Logged("scene \"Main Menu\" cannot be loaded"));
+  EXPECT_TRUE(round().isPaused);
+  EXPECT_EQ(engine.time.timeScale, 0.0f);
+  EXPECT_FALSE(round().IsRestarting());
+  Seconds(1.0);
+  EXPECT_TRUE(Active(round().pausePanel));
+  EXPECT_EQ(round().playerController->transform().position(), head) << "the head does not fall";
+  EXPECT_FALSE(Curtain().gameObject().activeSelf() && Curtain().IsInState("Covering"));
 }
 
 TEST_F(RoundLeavingTest, ScreensThatExistAreLoaded) {

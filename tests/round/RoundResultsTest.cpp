@@ -18,7 +18,7 @@ class RoundResultsTest : public RoundTest {
       if (root->name == "Paper Hole") return root.get();
     return nullptr;
   }
-  bool PanelUp(const char* name) { return Active(Ref<GameObject>(Find(std::string("World Canvas/") + name))); }
+  bool PanelUp(const char* name) { return Active(Ref<GameObject>(Find(std::string("Panel World Canvas/") + name))); }
 };
 
 TEST_F(RoundResultsTest, AShotHeadLeavesAHoleAndItsResultsComeHalfASecondLater) {
@@ -74,7 +74,7 @@ TEST_F(RoundResultsTest, ThePanelOpensOnTheSideAwayFromTheHeadAndOnIt) {
     Seconds(2.6);
     EXPECT_TRUE(PanelUp(c.opens));
     EXPECT_FALSE(PanelUp(c.staysShut));
-    const Vec3 at = Find(std::string("World Canvas/") + c.opens)->transform().position();
+    const Vec3 at = Find(std::string("Panel World Canvas/") + c.opens)->transform().position();
     EXPECT_EQ(at, head().transform().position());
     EXPECT_NEAR(at.x, c.headX, 0.01f);
   }

@@ -22,8 +22,10 @@ std::vector<Canvas*> CanvasRegistry::Live(bool overlays) const {
     if (canvas && canvas->isActiveAndEnabled() && canvas->isOverlay() == overlays && canvas->isRootCanvas())
       live.push_back(canvas);
   }
-  std::stable_sort(live.begin(), live.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(live.begin(), live.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->effectiveLayer() != b->effectiveLayer()) return a->effectiveLayer() < b->effectiveLayer();
+    return a->sortingOrder < b->sortingOrder;
+  });
   return live;
 }
 
@@ -31,11 +33,15 @@ std::vector<Canvas*> CanvasRegistry::overlaysInDrawOrder() const { return Live(t
 
 std::vector<Canvas*> CanvasRegistry::worldCanvasesInDrawOrder() const { return Live(false); }
 
+// The reverse of how they are drawn: higher layers first; within a layer overlays (drawn
+// after the world-space canvases) before world-space canvases, each from the top.
 std::vector<Canvas*> CanvasRegistry::canvasesInHitOrder() const {
   std::vector<Canvas*> order = Live(true);
   std::reverse(order.begin(), order.end());
   std::vector<Canvas*> world = Live(false);
   order.insert(order.end(), world.rbegin(), world.rend());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->effectiveLayer() > b->effectiveLayer(); });
   return order;
 }
 

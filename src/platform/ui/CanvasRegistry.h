@@ -1,6 +1,7 @@
 // CanvasRegistry: the enabled canvases of an engine. Only outermost canvases count: a
-// canvas inside another one draws as part of it. Overlays draw after the world, in
-// sorting order (equal orders: the one enabled later on top).
+// canvas inside another one draws as part of it. Canvases draw by draw layer, then (within a
+// layer) overlays after the world-space ones, each by sorting order (equal orders: the one
+// enabled later on top); touches go the other way round.
 #pragma once
 
 #include <vector>
@@ -22,7 +23,8 @@ class CanvasRegistry : public EngineSystem {
   // Bottom first.
   std::vector<Canvas*> overlaysInDrawOrder() const;
   std::vector<Canvas*> worldCanvasesInDrawOrder() const;
-  // Topmost first: overlays from the top, then world-space canvases from the top.
+  // Topmost first: by draw layer from the top; within one, overlays from the top, then
+  // world-space canvases from the top.
   std::vector<Canvas*> canvasesInHitOrder() const;
 
   void LayoutAll();
