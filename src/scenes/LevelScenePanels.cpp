@@ -50,10 +50,10 @@ Text& ResultRow(Scene& scene, GameObject& sheet, const std::string& name, float 
     picture.sprite = icon;
     picture.preserveAspect = true;
   }
-  Text& label = Label(scene, sheet, name + " Label", Vec2(-30.0f, y), Vec2(170.0f, 44.0f), what, 30);
+  Text& label = Label(scene, sheet, name + " Label", Vec2(-10.0f, y), Vec2(210.0f, 44.0f), what, 27);
   label.alignment = TextAnchor::MiddleLeft;
   label.color = kFaintInk;
-  Text& value = Label(scene, sheet, name, Vec2(105.0f, y), Vec2(120.0f, 44.0f), "0", 34);
+  Text& value = Label(scene, sheet, name, Vec2(115.0f, y), Vec2(110.0f, 44.0f), "0", 34);
   value.alignment = TextAnchor::MiddleRight;
   return value;
 }
@@ -198,7 +198,7 @@ GameOverScript& BuildResultsPanel(Scene& scene, GameObject& world, GameManager& 
   NamedButton(scene, buttons, "Share Button", Vec2(-80.0f, -32.0f), Vec2(152.0f, 50.0f),
               Say(scene, "Game/Game Over/Share"), results, "ShareScore", 30);
   NamedButton(scene, buttons, "Leaderboard Button", Vec2(80.0f, -32.0f), Vec2(152.0f, 50.0f),
-              Say(scene, "Game/Game Over/Leaderboard"), results, "ShowLeaderboard", 26);
+              Say(scene, "Game/Game Over/Leaderboard"), results, "ShowLeaderboard", 24);
   panel.SetActive(false);
   return results;
 }
