@@ -37,14 +37,22 @@ namespace {
 constexpr float kWorldCanvasScale = 0.01f;  // world units per canvas unit
 constexpr int kHeadCount = 9;
 
+void AddBackdropLayer(Scene& scene, const char* name, const char* sprite, Vec3 at, Vec3 scale, int order) {
+  GameObject& layer = scene.CreateObject(name);
+  layer.transform().localPosition = at;
+  layer.transform().localScale = scale;
+  layer.AddComponent<SpriteRenderer>(sprite).sortingOrder = order;
+}
+
+// The world behind and below the field: the paper sky, clouds and hills farther back (the
+// perspective camera moves them less than the field: parallax), the ground line, and the
+// soil under it down past the bottom of the widest view. All pale, so the threats stand out.
 void BuildBackdrop(Scene& scene) {
-  GameObject& paper = scene.CreateObject("Paper");
-  paper.transform().localPosition = Vec3(0.0f, 6.0f, 2.0f);
-  paper.transform().localScale = Vec3(26.0f, 18.0f, 1.0f);
-  paper.AddComponent<SpriteRenderer>("paper_background").sortingOrder = -10;
-  GameObject& ground = scene.CreateObject("Ground");
-  ground.transform().localScale = Vec3(26.0f, 1.0f, 1.0f);
-  ground.AddComponent<SpriteRenderer>("ground_line").sortingOrder = -5;
+  AddBackdropLayer(scene, "Paper", "paper_background", Vec3(0.0f, 6.0f, 2.0f), Vec3(26.0f, 18.0f, 1.0f), -10);
+  AddBackdropLayer(scene, "Sky Clouds", "sky_clouds", Vec3(0.0f, 19.0f, 14.0f), Vec3(18.0f, 18.0f, 1.0f), -9);
+  AddBackdropLayer(scene, "Far Hills", "far_hills", Vec3(0.0f, 2.6f, 8.0f), Vec3(22.0f, 22.0f, 1.0f), -8);
+  AddBackdropLayer(scene, "Soil", "ground_soil", Vec3(0.0f, -5.4f, 0.0f), Vec3(14.0f, 11.0f, 1.0f), -6);
+  AddBackdropLayer(scene, "Ground", "ground_line", Vec3(0.0f), Vec3(26.0f, 1.0f, 1.0f), -5);
 }
 
 Camera& BuildCamera(Scene& scene, GameManager& round, const LevelSceneTunables& tunables) {
