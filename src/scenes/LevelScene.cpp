@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "enemies/AnimationCustomEvents.h"
 #include "round/AudioManager.h"
 #include "scenes/Autopilot.h"
 #include "round/CameraController.h"
@@ -36,6 +37,7 @@ namespace {
 
 constexpr float kWorldCanvasScale = 0.01f;  // world units per canvas unit
 constexpr int kHeadCount = 9;
+constexpr int kEyesSortingOrder = 6;  // just over the head's body
 
 void AddBackdropLayer(Scene& scene, const char* name, const char* sprite, Vec3 at, Vec3 scale, int order) {
   GameObject& layer = scene.CreateObject(name);
@@ -119,12 +121,26 @@ GameObject& BuildCanvas(Scene& scene, const char* name, bool world, Camera& came
   return object;
 }
 
+// Every head gets its "Eyes": patches over its drawn eyes, driven through the eye relay
+// (AnimationCustomEvents' eyesAnimator) when the head is hit, dies and revives. They sit on
+// the body, so they turn, flip and tumble with it.
+void GiveHeadItsEyes(GameObject& head) {
+  GameObject* body = head.FindChild("Body");
+  GameObject& eyes = (body ? *body : head).CreateChild("Eyes");
+  eyes.transform().localPosition = Vec3(0.0f, 0.02f, 0.0f);
+  eyes.transform().localScale = Vec3(0.0f);  // until the eyes animator says otherwise
+  eyes.AddComponent<SpriteRenderer>("eyes_dead").sortingOrder = kEyesSortingOrder;
+  Animator& animator = eyes.AddComponent<Animator>(AnimatorAsset("eyes.json"));
+  eyes.AddComponent<AnimationCustomEvents>().eyesAnimator = animator;
+}
+
 void BuildTemplates(Scene& scene, GameManager& round) {
   BuildHeadTemplates(scene);
   BuildFollowerTemplates(scene);
   for (int i = 0; i < kHeadCount; ++i) {
     GameObject* head = scene.FindTemplate(HeadTemplateName(static_cast<CharacterNames>(i)));
     if (!head) Log::Error("scene \"Level\": no head template \"", HeadTemplateName(static_cast<CharacterNames>(i)), "\"");
+    else GiveHeadItsEyes(*head);
     round.playerPrefabs.emplace_back(head);
   }
 
