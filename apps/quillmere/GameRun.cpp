@@ -6,12 +6,15 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "platform/standins/Analytics.h"
 #include "platform/base/DataFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputRecording.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/SaveFingerprint.h"
 #include "platform/base/Log.h"
 #include "platform/standins/RemoteTuning.h"
 #include "platform/standins/RunReport.h"
@@ -57,8 +60,13 @@ class DataFolderSession {
     RemoteTuning::Load(*folder / "tuning.json");
     Analytics::Open(*folder / "analytics.jsonl");
     Log::Info("saved state opened in ", SecondsSince(started) * 1000.0, " ms");
+    std::string why;
+    saveFingerprint_ = SaveFingerprint(*folder / "prefs.sqlite", &why);
+    if (!saveFingerprint_) Log::Warning("the save's fingerprint cannot be taken: ", why);
     return true;
   }
+  // The save as the run found it: a replay reproduces its run only from the same one.
+  const std::optional<std::string>& saveFingerprint() const { return saveFingerprint_; }
   ~DataFolderSession() {
     Prefs::Install(nullptr);
     Analytics::Close();
@@ -67,7 +75,22 @@ class DataFolderSession {
 
  private:
   std::optional<ThrowAwayDataFolder> throwAway_;  // destroyed after the files are closed
+  std::optional<std::string> saveFingerprint_;
 };
+
+// A replay reproduces its run only from the save the run started from.
+void CheckReplaySave(const InputRecording& replay, const std::optional<std::string>& save) {
+  if (!replay.saveFingerprint || !save || *replay.saveFingerprint == *save) return;
+  Log::Warning("replay: the recording started from another save (", *replay.saveFingerprint, ", this one is ", *save,
+               "); the run may not match the recorded one");
+}
+
+// Where the run stops: --frames, else a replay's own length, else (headless) 600 frames.
+std::optional<int64_t> FrameLimit(const Options& options, const InputRecording* replay) {
+  if (options.frames) return options.frames;
+  if (replay && replay->length() > 0) return replay->length();
+  return std::nullopt;
+}
 
 uint64_t ChooseSeed(const Options& options, const InputRecording* replay) {
   if (options.seed) return *options.seed;
@@ -115,6 +138,7 @@ int RunGame(const Options& options) {
   StopSignals::Catch();  // before the window opens, so SDL leaves them to us
   DataFolderSession dataFolder;
   if (!dataFolder.Open(options)) return 2;
+  const std::optional<std::string>& save = dataFolder.saveFingerprint();
 
   std::optional<InputRecording> replay;
   if (options.replayFile) {
@@ -124,6 +148,7 @@ int RunGame(const Options& options) {
       Log::Error("cannot replay: ", error);
       return 2;
     }
+    CheckReplaySave(*replay, save);
   }
   const uint64_t seed = ChooseSeed(options, replay ? &*replay : nullptr);
   const float frameTime = ChooseFrameTime(options, replay ? &*replay : nullptr);
@@ -141,7 +166,7 @@ int RunGame(const Options& options) {
   InputRecordingWriter recording;
   if (options.recordFile) {
     std::string error;
-    if (!recording.Open(*options.recordFile, seed, frameTime, &error)) {
+    if (!recording.Open(*options.recordFile, seed, frameTime, save, &error)) {
       std::cerr << "quillmere: " << error << "\n";
       return 2;
     }
@@ -155,18 +180,20 @@ int RunGame(const Options& options) {
     tally.emplace(*options.rounds);
     Autopilot::againPressesLeft = *options.rounds - 1;
   }
-  // --rounds plays until its rounds are over; --frames, when given, still caps it.
-  int64_t headlessFrames =
-      options.frames.value_or(tally ? int64_t{*options.rounds} * kRoundFramesCap : kDefaultHeadlessFrames);
+  // --rounds plays until its rounds are over, a replay to its recording's end; --frames,
+  // when given, caps either.
+  std::optional<int64_t> frameLimit = FrameLimit(options, replay ? &*replay : nullptr);
+  if (!options.frames && tally) frameLimit = int64_t{*options.rounds} * kRoundFramesCap;
+  int64_t headlessFrames = frameLimit.value_or(kDefaultHeadlessFrames);
   int64_t framesRun = 0;  // a closed window or Ctrl+C ends the run early: the report says so
-  for (; window.KeepGoing(framesRun, headlessFrames); ++framesRun) {
+  for (; window.KeepGoing(framesRun, headlessFrames, frameLimit); ++framesRun) {
     const int64_t frame = engine.time.frameCount + 1;
     if (replayer) replayer->InjectFrame(engine.input, frame);
     window.Step(replayer ? replayer->FrameTime(frame).value_or(frameTime) : frameTime);
     if (options.recordFile) Record(engine, frameTime, recording);
     if (tally) {
       tally->AfterFrame(engine.System<RunReport>(), engine.time.frameCount);
-      if (tally->Done(engine.time.frameCount)) headlessFrames = framesRun + 1;  // this frame is the last
+      if (tally->Done(engine.time.frameCount)) headlessFrames = *(frameLimit = framesRun + 1);  // the last frame
     }
   }
   if (tally && tally->finished() < *options.rounds)
@@ -175,7 +202,7 @@ int RunGame(const Options& options) {
   int status = 0;
   if (options.recordFile) {
     std::string error;
-    if (!recording.Close(&error)) {
+    if (!recording.Close(framesRun, &error)) {
       Log::Error(error);
       status = 1;  // a recording that was asked for and lost is no success
     }

@@ -85,8 +85,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_option("--control", o.launch.dodgerControl, "Developer: the scheme the \"Dodger\" scene starts with")
       ->check(CLI::IsMember({"point", "delta", "tap", "joystick", "jetpacki"}))
       ->option_text("point|delta|tap|joystick|jetpacki");
-  app.add_option("--width", o.windowWidth, "Window width in pixels (default 540)")->check(CLI::Range(90, 16384));
-  app.add_option("--height", o.windowHeight, "Window height in pixels (default 960)")->check(CLI::Range(160, 16384));
+  app.add_option("--width", o.windowWidth, "Window width in pixels (default 540; headless: the screenshot's, default 1080)")->check(CLI::Range(90, 16384));
+  app.add_option("--height", o.windowHeight, "Window height in pixels (default 960; headless: the screenshot's, default 1920)")->check(CLI::Range(160, 16384));
   app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
 
   app.add_option("--rounds", o.rounds,
@@ -130,6 +130,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     o.save->action = saveList->parsed() ? "list" : saveCheck->parsed() ? "check" : "restore";
     if (!saveFile.empty()) o.save->file = saveFile;
   }
+  o.windowSizeGiven = app.count("--width") > 0 || app.count("--height") > 0;
   return o;
 }
 

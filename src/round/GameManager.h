@@ -50,6 +50,7 @@ class GameManager : public ComponentOf<GameManager> {
   static constexpr float kBulletDeathResultsDelay = 0.5f;
   static constexpr float kEatenDeathResultsDelay = 2.5f;
   static constexpr float kSceneChangeDelay = 0.5f;
+  static constexpr const char* kMainMenuScene = "Main Menu";
   // The pause panel opens on the head, but not off the left edge of the screen.
   static constexpr float kPausePanelMinX = -3.75f;
   static constexpr float kPausePanelShift = 7.0f;
@@ -148,6 +149,7 @@ class GameManager : public ComponentOf<GameManager> {
   void Gameover();
   void showResults();
   GameOverScript* ChooseResultsPanel() const;
+  void HideRoundInstruments();
   bool InterstitialsAllowed() const;
   void ShowInterstitial();
   void ShowStaticInterstitial();

@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "economy/GameOverHandOff.h"
 #include "economy/RoundEarnings.h"
+#include "round/Toast.h"
 
 namespace qm {
 namespace {
@@ -154,11 +155,29 @@ Routine GameOverScript::ShareAtEndOfFrame() {
   co_await EndOfFrame();
   const std::string text = ReplaceAll(Translate("Game/Game Over/Share Score Text"), "NNNN", WholeNumber(totalScore));
   // The share service saves the screen and says where; it logs why when there is no screen.
-  engine().System<ShareService>().ShareScreen("shared img.png", "Quillmere: Inkbolt", text);
+  const std::optional<ShareService::Shared> shared =
+      engine().System<ShareService>().ShareScreen("shared img.png", "Quillmere: Inkbolt", text);
+  if (!toast) co_return;
+  if (!shared) {
+    toast->Show(Translate("Game/Toast/Share Failed"));
+  } else {
+    const char* phrase = shared->onClipboard ? "Game/Toast/Shared And Copied" : "Game/Toast/Shared";
+    toast->Show(ReplaceAll(Translate(phrase), "NNNN", shared->file.string()));
+  }
 }
 
 void GameOverScript::ShowLeaderboard() {
-  if (PluginManager::socialPlugin) PluginManager::socialPlugin->ShowLeaderboardUI();
+  ISocialPlugin* social = PluginManager::socialPlugin.get();
+  if (social && social->CanShowLeaderboard()) {
+    social->ShowLeaderboardUI();
+    return;
+  }
+  Log::Info("results: there is no leaderboard in this build");
+  if (toast) toast->Show(Translate("Game/Toast/No Leaderboard"));
+}
+
+void GameOverScript::ShowNewBest(bool newBest) {
+  SetText(titleText, Translate(newBest ? "Game/Game Over/New Best" : "Game/Game Over/Title"));
 }
 
 void GameOverScript::ShowPortrait(CharacterNames characterName) {
@@ -185,7 +204,7 @@ const MethodTable* GameOverScript::Methods() const {
 
 void GameOverScript::RemapReferences(const CloneMap& map) {
   map.RemapAll(totalScoreText, highScoreText, brindleCoinsText, erasersText, paperHole, unlockImage, unlockText,
-               unlockAnimator, buyButton, myAnimator, skipButton);
+               unlockAnimator, buyButton, myAnimator, skipButton, titleText, toast);
 }
 
 }  // namespace qm

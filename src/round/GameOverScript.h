@@ -18,6 +18,7 @@ class Animator;
 class Button;
 class Image;
 class Text;
+class Toast;
 
 // Where the coins stand against the heads not owned yet, walked in shop order.
 struct HeadWalk {
@@ -51,10 +52,15 @@ class GameOverScript : public ComponentOf<GameOverScript> {
   Ref<Button> buyButton;
   Ref<Animator> myAnimator;  // trigger "skip"
   Ref<GameObject> skipButton;
+  // The panel's heading: "Round over", or "New best!" when the round beat the best score.
+  Ref<Text> titleText;
+  // Says what Share and the leaderboard button did.
+  Ref<Toast> toast;
 
   // Only the score, the erasers and the kind of death matter to the panel.
   void Init(int totalScore, int killsScore, int points, int erasers, int spinners, int remainedScore,
             DeathType deathType);
+  void ShowNewBest(bool newBest);
   void SkipCounter();
   void ShareScore();
   void ShowLeaderboard();

@@ -297,7 +297,8 @@ void PlayerControllerBase::OnApplicationFocus(bool hasFocus) {
 void PlayerControllerBase::EyeDies() { SendToFirstInTree(gameObject(), "DieEye"); }
 
 void PlayerControllerBase::EyeRevives() {
-  GameObject* eyes = gameObject().FindChild("Eyes");
+  GameObject* eyes = gameObject().FindChild("Body/Eyes");
+  if (!eyes) eyes = gameObject().FindChild("Eyes");
   if (Animator* eyesAnimator = eyes ? eyes->GetComponent<Animator>() : nullptr) eyesAnimator->SetTrigger("revive");
 }
 

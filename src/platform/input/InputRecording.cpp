@@ -1,5 +1,6 @@
 #include "platform/input/InputRecording.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -117,13 +118,23 @@ std::string ReadEvent(const std::vector<std::string_view>& w, InputEvent& event)
 
 }  // namespace
 
+int64_t InputRecording::length() const {
+  if (frames) return *frames;
+  int64_t last = 0;
+  if (!events.empty()) last = events.back().frame;
+  if (!frameTimes.empty()) last = std::max(last, frameTimes.back().frame);
+  return last;
+}
+
 namespace {
 
-std::string HeaderText(std::optional<uint64_t> seed, std::optional<float> fixedDeltaTime) {
+std::string HeaderText(std::optional<uint64_t> seed, std::optional<float> fixedDeltaTime,
+                       const std::optional<std::string>& saveFingerprint) {
   std::ostringstream out;
   out << "quillmere-input 1\n";
   if (seed) out << "seed " << *seed << "\n";
   if (fixedDeltaTime) out << "fixed-dt " << Number(*fixedDeltaTime) << "\n";
+  if (saveFingerprint) out << "save " << *saveFingerprint << "\n";
   return out.str();
 }
 
@@ -145,7 +156,8 @@ std::string EventLine(int64_t frame, const InputEvent& e) {
 }  // namespace
 
 std::string InputRecording::ToText() const {
-  std::string out = HeaderText(seed, fixedDeltaTime);
+  std::string out = HeaderText(seed, fixedDeltaTime, saveFingerprint);
+  if (frames) out += "frames " + std::to_string(*frames) + "\n";
   size_t nextTime = 0;
   const auto writeTimesUpTo = [&](int64_t frame) {
     for (; nextTime < frameTimes.size() && frameTimes[nextTime].frame <= frame; ++nextTime)
@@ -160,14 +172,15 @@ std::string InputRecording::ToText() const {
 }
 
 bool InputRecordingWriter::Open(const std::filesystem::path& file, std::optional<uint64_t> seed,
-                                std::optional<float> fixedDeltaTime, std::string* error) {
+                                std::optional<float> fixedDeltaTime, const std::optional<std::string>& saveFingerprint,
+                                std::string* error) {
   file_ = file;
   out_ = std::fopen(file.c_str(), "wb");
   if (!out_) {
     if (error) *error = "cannot write the recording " + file.string() + ": " + std::strerror(errno);
     return false;
   }
-  const std::string header = HeaderText(seed, fixedDeltaTime);
+  const std::string header = HeaderText(seed, fixedDeltaTime, saveFingerprint);
   failed_ = std::fwrite(header.data(), 1, header.size(), out_) != header.size() || std::fflush(out_) != 0;
   if (failed_ && error) *error = "cannot write the recording " + file.string() + ": " + std::strerror(errno);
   return !failed_;
@@ -180,8 +193,11 @@ void InputRecordingWriter::Frame(int64_t frame, std::optional<float> seconds, co
   if (!lines.empty()) failed_ = std::fwrite(lines.data(), 1, lines.size(), out_) != lines.size();
 }
 
-bool InputRecordingWriter::Close(std::string* error) {
+bool InputRecordingWriter::Close(int64_t frames, std::string* error) {
   if (!out_) return !failed_;
+  // Written last: how long the run was is known only now.
+  const std::string length = "frames " + std::to_string(frames) + "\n";
+  if (!failed_) failed_ = std::fwrite(length.data(), 1, length.size(), out_) != length.size();
   failed_ |= std::fclose(out_) != 0;
   out_ = nullptr;
   if (failed_ && error) *error = "writing the recording " + file_.string() + " failed (is the disk full?)";
@@ -191,7 +207,6 @@ bool InputRecordingWriter::Close(std::string* error) {
 InputRecordingWriter::~InputRecordingWriter() {
   if (out_) std::fclose(out_);
 }
-
 
 std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::string* error) {
   InputRecording recording;
@@ -227,6 +242,17 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
       const auto dt = w.size() == 2 ? FieldChecks::Real(w[1], FieldChecks::kFixedFrameTime, why) : std::nullopt;
       if (!dt) return fail("bad fixed-dt: " + why);
       recording.fixedDeltaTime = static_cast<float>(*dt);
+      continue;
+    }
+    if (w[0] == "frames") {
+      int64_t frames = 0;
+      if (w.size() != 2 || !ParseInteger(w[1], frames) || frames < 0) return fail("bad frames");
+      recording.frames = frames;
+      continue;
+    }
+    if (w[0] == "save") {
+      if (w.size() != 2) return fail("save takes one fingerprint");
+      recording.saveFingerprint = std::string(w[1]);
       continue;
     }
     RecordedEvent recorded;

@@ -5,6 +5,8 @@
 //   quillmere-input 1
 //   seed 42
 //   fixed-dt 0.0166666675
+//   frames 1800                  how many frames the run lasted (a replay runs that long)
+//   save 9f86d081884c7d65        fingerprint of the save the run started from
 //   12 touch-down 0 800 400      frame, event, finger id, x, y (pixels, origin bottom-left)
 //   30 touch-move 0 810 420
 //   45 touch-up 0 810 420
@@ -42,8 +44,15 @@ struct RecordedFrameTime {
 struct InputRecording {
   std::optional<uint64_t> seed;
   std::optional<float> fixedDeltaTime;
+  std::optional<int64_t> frames;
+  // The same seed and input replay the same run only from the same saved state.
+  std::optional<std::string> saveFingerprint;
   std::vector<RecordedEvent> events;
   std::vector<RecordedFrameTime> frameTimes;  // by frame; frames absent here lasted fixed-dt
+
+  // How many frames a replay runs: the recorded length, else the last frame that holds
+  // anything (0 for an empty recording).
+  int64_t length() const;
 
   std::string ToText() const;
   // Strict: any line that is not understood fails the whole parse, with its number.
@@ -58,11 +67,12 @@ struct InputRecording {
 class InputRecordingWriter {
  public:
   bool Open(const std::filesystem::path& file, std::optional<uint64_t> seed, std::optional<float> fixedDeltaTime,
-            std::string* error);
+            const std::optional<std::string>& saveFingerprint, std::string* error);
   // One frame: its length when it was not the fixed step, then its events.
   void Frame(int64_t frame, std::optional<float> seconds, const std::vector<InputEvent>& events);
-  // Flushes and closes; false (with `error`) if any write failed.
-  bool Close(std::string* error);
+  // Writes how many frames the run lasted (a replay runs that long), flushes and closes;
+  // false (with `error`) if any write failed.
+  bool Close(int64_t frames, std::string* error);
   ~InputRecordingWriter();
 
  private:

@@ -100,6 +100,10 @@ void Canvas::Awake() { rectTransform(); }
 
 void Canvas::RemapReferences(const CloneMap& map) { map.Remap(worldCamera); }
 
+DrawLayer Canvas::effectiveLayer() const {
+  return isOverlay() && !OverThePicture(drawLayer) ? DrawLayer::Interface : drawLayer;
+}
+
 void Canvas::OnEnable() {
   engine().System<CanvasRegistry>().Add(*this);
   engine().System<UIEventSystem>();  // widgets on screen answer touches from now on

@@ -16,6 +16,16 @@ void CanvasRegistry::Remove(const Canvas& canvas) {
   std::erase_if(canvases_, [&](const Ref<Canvas>& held) { return !held || held.get() == &canvas; });
 }
 
+namespace {
+
+// Draw order: by draw layer, then by sorting order.
+bool DrawsBefore(const Canvas& a, const Canvas& b) {
+  if (a.effectiveLayer() != b.effectiveLayer()) return a.effectiveLayer() < b.effectiveLayer();
+  return a.sortingOrder < b.sortingOrder;
+}
+
+}  // namespace
+
 void CanvasRegistry::CollectLive(bool overlays, std::vector<Canvas*>& into) const {
   const size_t from = into.size();
   for (const Ref<Canvas>& held : canvases_) {
@@ -23,10 +33,10 @@ void CanvasRegistry::CollectLive(bool overlays, std::vector<Canvas*>& into) cons
     if (canvas && canvas->isActiveAndEnabled() && canvas->isOverlay() == overlays && canvas->isRootCanvas())
       into.push_back(canvas);
   }
-  // A handful of canvases: an insertion sort keeps equal orders as enabled and, unlike
+  // A handful of canvases: an insertion sort keeps equal places as enabled and, unlike
   // std::stable_sort, needs no buffer each frame.
   for (size_t i = from + 1; i < into.size(); ++i)
-    for (size_t j = i; j > from && into[j]->sortingOrder < into[j - 1]->sortingOrder; --j) std::swap(into[j], into[j - 1]);
+    for (size_t j = i; j > from && DrawsBefore(*into[j], *into[j - 1]); --j) std::swap(into[j], into[j - 1]);
 }
 
 std::vector<Canvas*> CanvasRegistry::Live(bool overlays) const {
@@ -41,6 +51,8 @@ std::vector<Canvas*> CanvasRegistry::worldCanvasesInDrawOrder() const { return L
 
 std::vector<Canvas*> CanvasRegistry::canvasesInHitOrder() const { return canvasesInHitOrderScratch(); }
 
+// The reverse of how they are drawn: higher layers first; within a layer overlays (drawn
+// after the world-space canvases) before world-space canvases, each from the top.
 const std::vector<Canvas*>& CanvasRegistry::canvasesInHitOrderScratch() const {
   hitOrder_.clear();
   CollectLive(true, hitOrder_);
@@ -48,6 +60,10 @@ const std::vector<Canvas*>& CanvasRegistry::canvasesInHitOrderScratch() const {
   const size_t overlays = hitOrder_.size();
   CollectLive(false, hitOrder_);
   std::reverse(hitOrder_.begin() + static_cast<std::ptrdiff_t>(overlays), hitOrder_.end());
+  // Stable, and without a buffer: an insertion sort by layer, highest first.
+  for (size_t i = 1; i < hitOrder_.size(); ++i)
+    for (size_t j = i; j > 0 && hitOrder_[j]->effectiveLayer() > hitOrder_[j - 1]->effectiveLayer(); --j)
+      std::swap(hitOrder_[j], hitOrder_[j - 1]);
   return hitOrder_;
 }
 

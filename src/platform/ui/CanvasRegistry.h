@@ -1,7 +1,8 @@
 // CanvasRegistry: the enabled canvases of an engine. Only outermost canvases count: a
-// canvas inside another one draws as part of it. Overlays draw after the world, in
-// sorting order (equal orders: the one enabled later on top). It also keeps the enabled
-// scroll views, which put their content in place after each layout.
+// canvas inside another one draws as part of it. Canvases draw by draw layer, then (within a
+// layer) overlays after the world-space ones, each by sorting order (equal orders: the one
+// enabled later on top); touches go the other way round. It also keeps the enabled scroll
+// views, which put their content in place after each layout.
 #pragma once
 
 #include <vector>
@@ -24,7 +25,8 @@ class CanvasRegistry : public EngineSystem {
   // Bottom first.
   std::vector<Canvas*> overlaysInDrawOrder() const;
   std::vector<Canvas*> worldCanvasesInDrawOrder() const;
-  // Topmost first: overlays from the top, then world-space canvases from the top.
+  // Topmost first: by draw layer from the top; within one, overlays from the top, then
+  // world-space canvases from the top.
   std::vector<Canvas*> canvasesInHitOrder() const;
 
   // Each frame: every live canvas brought up to date (only what changed is laid out).

@@ -209,11 +209,30 @@ WindowRequests Window::PumpEvents(Input& input) {
 
 void Window::SetFullscreen(bool fullscreen) {
   if (options_.headless || fullscreen == fullscreen_) return;
+  if (fullscreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning("window: cannot switch fullscreen (", SDL_GetError(), ")");
     return;
   }
   fullscreen_ = fullscreen;
+  // Without a window manager nobody gives the window its old size back: ask for it.
+  if (!fullscreen && windowedWidth_ > 0 && windowedHeight_ > 0)
+    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  FollowRealSize();
+}
+
+// The size the window really has now, whatever was asked: touches map through it, and the
+// picture is letterboxed into the renderer's output each frame.
+void Window::FollowRealSize() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  DesktopEvent resized;
+  resized.type = DesktopEvent::Type::Resized;
+  resized.position = Vec2(static_cast<float>(w), static_cast<float>(h));
+  std::vector<InputEvent> ignored;
+  mapper_.Map(resized, ignored);
+  Log::Info("window: ", fullscreen_ ? "fullscreen " : "", w, " x ", h, " (", static_cast<int>(outputSize().x), " x ",
+            static_cast<int>(outputSize().y), " pixels)");
 }
 
 Vec2 Window::windowSize() const {

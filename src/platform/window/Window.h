@@ -69,6 +69,7 @@ class Window {
   bool CreateRenderer();
   bool CreateFrame();
   void SetIcon(const std::filesystem::path& svg);
+  void FollowRealSize();
 
   WindowOptions options_;
   SDL_Window* window_ = nullptr;
@@ -77,6 +78,7 @@ class Window {
   std::string rendererName_;
   InputMapper mapper_;
   bool fullscreen_ = false;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the size to come back to from fullscreen
   bool videoStarted_ = false;
 };
 
