@@ -63,7 +63,7 @@ void CatalogManager::ShowDescription(int index) {
   activeDescription = descriptionPanels[index];
   activeDescription->SetActive(true);
   if (scrollRect && scrollRect->content)
-    scrollRect->content->sizeDelta = Vec2(kContentWidth, RectTransform::Of(*activeDescription).sizeDelta.y);
+    scrollRect->content->sizeDelta = Vec2(kContentWidth, RectTransform::Of(*activeDescription).sizeDelta.get().y);
 }
 
 Routine CatalogManager::SetAutoScroll() {

@@ -4,7 +4,7 @@
 
 #include <sqlite3.h>
 
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "core/DataStorage.h"
 #include "core/PrefsNames.h"

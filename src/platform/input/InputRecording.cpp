@@ -67,6 +67,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 constexpr FieldChecks::Range<double> kCoordinate{-kMaxCoordinate, kMaxCoordinate};
 constexpr FieldChecks::Range<long long> kFrameNumber{1, std::numeric_limits<int64_t>::max()};
+constexpr FieldChecks::Range<long long> kFrameCount{0, std::numeric_limits<int64_t>::max()};
 constexpr FieldChecks::Range<long long> kFingerId{0, kMaxFingerId};
 
 template <typename T>
@@ -156,8 +157,9 @@ std::string EventLine(int64_t frame, const InputEvent& e) {
 }  // namespace
 
 std::string InputRecording::ToText() const {
-  std::string out = HeaderText(seed, fixedDeltaTime, saveFingerprint);
+  std::string out = HeaderText(seed, fixedDeltaTime, std::nullopt);
   if (frames) out += "frames " + std::to_string(*frames) + "\n";
+  if (saveFingerprint) out += "save " + *saveFingerprint + "\n";
   size_t nextTime = 0;
   const auto writeTimesUpTo = [&](int64_t frame) {
     for (; nextTime < frameTimes.size() && frameTimes[nextTime].frame <= frame; ++nextTime)
@@ -246,7 +248,7 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
     }
     if (w[0] == "frames") {
       int64_t frames = 0;
-      if (w.size() != 2 || !ParseInteger(w[1], frames) || frames < 0) return fail("bad frames");
+      if (w.size() != 2 || !ParseInteger(w[1], kFrameCount, frames)) return fail("bad frames");
       recording.frames = frames;
       continue;
     }
