@@ -1,7 +1,10 @@
 #include "round/RoundWidgets.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/localisation/Localization.h"
+#include "platform/localisation/LocalizedText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -22,6 +25,13 @@ Text& Label(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, 
   label.fontSize = fontSize;
   label.alignment = TextAnchor::MiddleCenter;
   label.color = kInk;
+  return label;
+}
+
+Text& PhraseLabel(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                  const std::string& phrase, int fontSize) {
+  Text& label = Label(scene, parent, name, at, size, scene.engine().System<Localization>().Translate(phrase), fontSize);
+  label.gameObject().AddComponent<LocalizedText>().phrase = phrase;
   return label;
 }
 

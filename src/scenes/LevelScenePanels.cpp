@@ -34,14 +34,14 @@ Image& Picture(Scene& scene, GameObject& parent, const std::string& name, Vec2 a
   return image;
 }
 
-// A button on the "button" sprite with its caption; a click calls `method` on `target`.
+// A button on the "button" sprite with its caption (a phrase); a click calls `method` on `target`.
 Button& NamedButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                    const std::string& caption, Component& target, const std::string& method) {
+                    const std::string& phrase, Component& target, const std::string& method) {
   GameObject& object = Widget(scene, parent, name, at, size);
   object.AddComponent<Image>().sprite = "button";
   Button& button = object.AddComponent<Button>();
   button.onClick.AddCall(target, method);
-  Label(scene, object, "Caption", Vec2(0.0f), size, caption, 44).raycastTarget = false;
+  PhraseLabel(scene, object, "Caption", Vec2(0.0f), size, phrase, 44).raycastTarget = false;
   return button;
 }
 
@@ -70,7 +70,7 @@ void BuildScore(Scene& scene, GameObject& screen, GameManager& round) {
   round.playerScoreAnimator = AddPanelAnimator(score.gameObject(), "score_blink.json");
 
   GameObject& badge = Widget(scene, display, "Best Badge", Vec2(0.0f, -90.0f), Vec2(300.0f, 60.0f));
-  Label(scene, badge, "New Best", Vec2(0.0f), Vec2(300.0f, 60.0f), "New best!", 40).gameObject().SetActive(false);
+  PhraseLabel(scene, badge, "New Best", Vec2(0.0f), Vec2(300.0f, 60.0f), "Game/Score/New Best", 40).gameObject().SetActive(false);
   round.playerScoreSubAnimator = AddPanelAnimator(badge, "score.json");
 }
 
@@ -85,10 +85,10 @@ void BuildPausePanel(Scene& scene, GameObject& world, GameManager& round) {
   GameObject& panel = Widget(scene, world, "Pause Panel", Vec2(0.0f, 500.0f), Vec2(360.0f, 420.0f));
   panel.AddComponent<Image>().sprite = "panel";
   AddPanelAnimator(panel, "popup_panel.json");
-  Label(scene, panel, "Title", Vec2(0.0f, 150.0f), Vec2(320.0f, 80.0f), "Paused", 56);
-  NamedButton(scene, panel, "Resume Button", Vec2(0.0f, 40.0f), Vec2(280.0f, 80.0f), "Resume", round, "resumeGame");
-  NamedButton(scene, panel, "Restart Button", Vec2(0.0f, -60.0f), Vec2(280.0f, 80.0f), "Restart", round, "Restart");
-  NamedButton(scene, panel, "Menu Button", Vec2(0.0f, -160.0f), Vec2(280.0f, 80.0f), "Menu", round, "GoToMainMenu");
+  PhraseLabel(scene, panel, "Title", Vec2(0.0f, 150.0f), Vec2(320.0f, 80.0f), "Game/Pause/Paused", 56);
+  NamedButton(scene, panel, "Resume Button", Vec2(0.0f, 40.0f), Vec2(280.0f, 80.0f), "Game/Pause/Resume", round, "resumeGame");
+  NamedButton(scene, panel, "Restart Button", Vec2(0.0f, -60.0f), Vec2(280.0f, 80.0f), "Game/Pause/Restart", round, "Restart");
+  NamedButton(scene, panel, "Menu Button", Vec2(0.0f, -160.0f), Vec2(280.0f, 80.0f), "Game/Pause/Menu", round, "GoToMainMenu");
   panel.SetActive(false);
   round.pausePanel = panel;
 }
@@ -97,12 +97,12 @@ void BuildRevivePanel(Scene& scene, GameObject& screen, GameManager& round, int 
   GameObject& panel = Widget(scene, screen, "Revive Panel", Vec2(0.0f, 100.0f), Vec2(800.0f, 700.0f));
   panel.AddComponent<Image>().sprite = "panel";
   AddPanelAnimator(panel, "popup_panel.json");
-  Label(scene, panel, "Title", Vec2(0.0f, 240.0f), Vec2(700.0f, 100.0f), "Watch a video to fly on?", 52);
+  PhraseLabel(scene, panel, "Title", Vec2(0.0f, 240.0f), Vec2(700.0f, 100.0f), "Game/Revive/Title", 52);
   round.reviveTimerText =
       Label(scene, panel, "Revive Timer", Vec2(0.0f, 80.0f), Vec2(200.0f, 160.0f), std::to_string(reviveTime), 140);
   round.reviveButton = NamedButton(scene, panel, "Revive Button", Vec2(0.0f, -110.0f), Vec2(460.0f, 120.0f),
-                                   "Revive", round, "Revive");
-  NamedButton(scene, panel, "Skip Button", Vec2(0.0f, -250.0f), Vec2(300.0f, 90.0f), "No thanks", round,
+                                   "Game/Revive/Revive", round, "Revive");
+  NamedButton(scene, panel, "Skip Button", Vec2(0.0f, -250.0f), Vec2(300.0f, 90.0f), "Game/Revive/No thanks", round,
               "SkipRevive");
   panel.SetActive(false);
   round.revivePanel = panel;
@@ -136,18 +136,18 @@ GameOverScript& BuildResultsPanel(Scene& scene, GameObject& world, GameManager& 
   results.unlockAnimator = AddPanelAnimator(headPanel, "unlock_panel.json");
   results.unlockImage = Picture(scene, headPanel, "Portrait", Vec2(-110.0f, 0.0f), Vec2(90.0f, 90.0f), "head_robot");
   results.unlockText = Label(scene, headPanel, "Unlock Text", Vec2(40.0f, 20.0f), Vec2(220.0f, 60.0f), "", 26);
-  results.buyButton = NamedButton(scene, headPanel, "Buy Button", Vec2(40.0f, -40.0f), Vec2(180.0f, 50.0f), "Get it",
+  results.buyButton = NamedButton(scene, headPanel, "Buy Button", Vec2(40.0f, -40.0f), Vec2(180.0f, 50.0f), "Game/Game Over/Get it",
                                   round, "ShowLastAvailableCharacter");
   results.buyButton->gameObject().SetActive(false);
   headPanel.SetActive(false);
   results.CharacterSprites = HeadPortraits();
 
   GameObject& buttons = Widget(scene, sheet, "Buttons", Vec2(0.0f, -190.0f), Vec2(320.0f, 120.0f));
-  NamedButton(scene, buttons, "Restart Button", Vec2(-80.0f, 25.0f), Vec2(150.0f, 60.0f), "Again", round, "Restart");
-  NamedButton(scene, buttons, "Menu Button", Vec2(80.0f, 25.0f), Vec2(150.0f, 60.0f), "Menu", round, "GoToMainMenu");
-  NamedButton(scene, buttons, "Share Button", Vec2(-80.0f, -40.0f), Vec2(150.0f, 50.0f), "Share", results,
+  NamedButton(scene, buttons, "Restart Button", Vec2(-80.0f, 25.0f), Vec2(150.0f, 60.0f), "Game/Game Over/Again", round, "Restart");
+  NamedButton(scene, buttons, "Menu Button", Vec2(80.0f, 25.0f), Vec2(150.0f, 60.0f), "Game/Game Over/Menu", round, "GoToMainMenu");
+  NamedButton(scene, buttons, "Share Button", Vec2(-80.0f, -40.0f), Vec2(150.0f, 50.0f), "Game/Game Over/Share", results,
               "ShareScore");
-  NamedButton(scene, buttons, "Leaderboard Button", Vec2(80.0f, -40.0f), Vec2(150.0f, 50.0f), "Best", results,
+  NamedButton(scene, buttons, "Leaderboard Button", Vec2(80.0f, -40.0f), Vec2(150.0f, 50.0f), "Game/Game Over/Best", results,
               "ShowLeaderboard");
   panel.SetActive(false);
   return results;
@@ -174,18 +174,18 @@ CatalogueView& BuildCataloguePopup(Scene& scene, GameObject& screen, GameManager
   struct Page {
     const char* name;
     const char* sprite;
-    const char* info;
+    const char* infoPhrase;
     Ref<GameObject>* picture;
     Ref<GameObject>* infoPanel;
   };
   const Page pages[] = {
-      {"Airplane", "offscreen_arrow", "Aircraft fire rockets and drop mystery boxes. Keep moving!", &view.airplane,
+      {"Airplane", "offscreen_arrow", "Game/Catalogue/AirPlane", &view.airplane,
        &view.airplaneInfo},
-      {"Cloud", "particle_dot", "Thunder clouds strike what is below them, soldiers too. Bump them for points.",
+      {"Cloud", "particle_dot", "Game/Catalogue/Cloud",
        &view.cloud, &view.cloudInfo},
-      {"Tree", "ground_line", "Trees wake up and swallow heads that come too close. Fly past fast.", &view.tree,
+      {"Tree", "ground_line", "Game/Catalogue/Tree", &view.tree,
        &view.treeInfo},
-      {"Invert", "star", "The world turns upside down for a while: left is right now!", &view.invert,
+      {"Invert", "star", "Game/Catalogue/Invert", &view.invert,
        &view.invertInfo},
   };
   GameObject& scroll = Widget(scene, content, "Info Scroll", Vec2(0.0f, -300.0f), Vec2(800.0f, 500.0f));
@@ -199,10 +199,11 @@ CatalogueView& BuildCataloguePopup(Scene& scene, GameObject& screen, GameManager
                             Vec2(500.0f, 500.0f), page.sprite)
                         .gameObject();
     *page.infoPanel =
-        Label(scene, scrollContent, std::string(page.name) + " Info", Vec2(0.0f), Vec2(480.0f, 360.0f), page.info, 40)
+        PhraseLabel(scene, scrollContent, std::string(page.name) + " Info", Vec2(0.0f), Vec2(480.0f, 360.0f),
+                    page.infoPhrase, 40)
             .gameObject();
   }
-  NamedButton(scene, popup, "Close Button", Vec2(0.0f, -580.0f), Vec2(360.0f, 100.0f), "Got it", view, "Hide");
+  NamedButton(scene, popup, "Close Button", Vec2(0.0f, -580.0f), Vec2(360.0f, 100.0f), "Game/Catalogue/Got it", view, "Hide");
   popup.SetActive(false);
   round.cataloguePanel = view;
   return view;
