@@ -15,6 +15,7 @@
 #include "platform/standins/RunReport.h"
 #include "platform/engine/SceneHash.h"
 #include "scenes/GameScenes.h"
+#include "menus/LanguageChoice.h"
 
 namespace qm {
 namespace {
@@ -91,6 +92,7 @@ int RunGame(const Options& options) {
   const float frameTime = ChooseFrameTime(options, replay ? &*replay : nullptr);
   Engine engine(seed);
   RegisterGameScenes(engine, options.launch);
+  ApplyStartLanguage(engine, options.language);
   const std::string firstScene = options.scene.empty() ? std::string(kStartSceneName) : options.scene;
   if (!engine.LoadSceneNow(firstScene)) {
     std::cerr << "quillmere: no scene named \"" << firstScene << "\"; scenes of this build:";

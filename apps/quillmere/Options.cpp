@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <map>
+#include <vector>
+
+#include "platform/localisation/Languages.h"
 
 namespace qm {
 namespace {
@@ -61,6 +64,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_option("--height", o.windowHeight, "Window height in pixels (default 960)")->check(CLI::Range(160, 16384));
   app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
 
+  std::vector<std::string> languages;
+  for (const Language& language : Languages()) languages.emplace_back(language.name);
+  std::string language;
+  app.add_option("--language", language,
+                 "Interface language, kept for later runs: English, ChineseSimplified, ChineseTraditional, German, "
+                 "Spanish, French, Italian, Japanese, Portuguese(Brazil) (default: the saved one, else the desktop's)")
+      ->option_text("NAME")
+      ->check(CLI::IsMember(languages));
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -69,6 +81,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     return std::nullopt;
   }
   if (!dataDir.empty()) o.dataDir = dataDir;
+  if (!language.empty()) o.language = language;
   if (!record.empty()) o.recordFile = record;
   if (!replay.empty()) o.replayFile = replay;
   if (!screenshot.empty()) o.screenshotFile = screenshot;

@@ -26,6 +26,7 @@ struct Options {
   int windowWidth = 540;
   int windowHeight = 960;
   bool fullscreen = false;
+  std::optional<std::string> language;  // --language: one of the nine interface languages
 };
 
 // Parses the command line. On --help or a bad option it prints what it has to say and

@@ -212,7 +212,17 @@ INSTANTIATE_TEST_SUITE_P(Wrong, BadCommandLineTest,
                          ::testing::Values(BadCall{"--target Nowhere"}, BadCall{"--frames 0"},
                                            BadCall{"--fixed-dt 5"}, BadCall{"--report xml"},
                                            BadCall{"--no-such-option"}, BadCall{"--headless --scene Nowhere"},
-                                           BadCall{"--headless --replay /nonexistent/recording.txt"}));
+                                           BadCall{"--headless --replay /nonexistent/recording.txt"},
+                                           BadCall{"--headless --language Klingon"}));
+
+TEST_F(CommandLineTest, TheLanguageAskedForIsKeptForTheNextRun) {
+  ASSERT_EQ(RunGame("--headless --frames 5 --language 'Portuguese(Brazil)'" + DataDir()).status, 0);
+  ASSERT_EQ(RunGame("--headless --frames 5" + DataDir()).status, 0);
+  const std::string log = ReadFile(Log());
+  const size_t second = log.rfind("interface language: ");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(log.substr(second, log.find('\n', second) - second), "interface language: Portuguese(Brazil)");
+}
 
 TEST_F(CommandLineTest, ACorruptSaveIsMovedAsideAndTheGameStarts) {
   const std::string garbage = "this is not a database, it is a shopping list";
