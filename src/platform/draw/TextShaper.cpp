@@ -14,6 +14,7 @@ namespace qm {
 namespace {
 
 constexpr int kLargestPixelSize = 512;
+constexpr int kProbeSize = 32;  // the size at which a font is asked which characters it has
 constexpr size_t kLargestBitmap = 16u * 1024u * 1024u;
 
 struct PlacedRun {
@@ -70,7 +71,8 @@ std::vector<std::u32string> BreakPieces(const std::u32string& paragraph) {
 
 struct TextShaper::Impl {
   FontCatalog catalog;
-  std::map<std::string, TTF_Font*> opened;
+  std::map<std::string, TTF_Font*> opened;  // by file and face
+  std::map<TTF_Font*, int> sizes;            // the pixel size each is set to now
   std::set<std::string> unavailable;
   bool ready = false;
 
@@ -79,20 +81,27 @@ struct TextShaper::Impl {
     if (ready) TTF_Quit();
   }
 
+  // One copy of each font, set to the size asked for: a CJK face costs about 14 MB of
+  // memory a copy, and a label that pops in passes through a new pixel size every frame.
   TTF_Font* Open(const FontFile& file, int size) {
     const std::string id = file.path.string() + "#" + std::to_string(file.faceIndex);
-    const std::string key = id + "@" + std::to_string(size);
-    if (auto found = opened.find(key); found != opened.end()) return found->second;
     if (unavailable.count(id)) return nullptr;
-    TTF_Font* font = TTF_OpenFontIndex(file.path.string().c_str(), size, file.faceIndex);
-    if (!font) {
-      Log::Warning("text: cannot open the font ", file.path.string(), " (face ", file.faceIndex, "): ", TTF_GetError(),
-                   "; its characters come from the next font of the chain");
-      unavailable.insert(id);
-      return nullptr;
+    TTF_Font* font = nullptr;
+    if (auto found = opened.find(id); found != opened.end()) {
+      font = found->second;
+    } else {
+      font = TTF_OpenFontIndex(file.path.string().c_str(), size, file.faceIndex);
+      if (!font) {
+        Log::Warning("text: cannot open the font ", file.path.string(), " (face ", file.faceIndex, "): ", TTF_GetError(),
+                     "; its characters come from the next font of the chain");
+        unavailable.insert(id);
+        return nullptr;
+      }
+      TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+      opened.emplace(id, font);
+      sizes[font] = size;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    opened.emplace(key, font);
+    if (sizes[font] != size && TTF_SetFontSize(font, size) == 0) sizes[font] = size;
     return font;
   }
 
@@ -101,6 +110,29 @@ struct TextShaper::Impl {
     if (!ready) return fonts;
     for (const FontFile& file : catalog.Chain(face).fonts)
       if (TTF_Font* font = Open(file, size)) fonts.push_back(font);
+    return fonts;
+  }
+
+  // The fonts of the chain this text needs, at `size`: the first that opens, and after it
+  // only those that have a character none before them has. Every face's chain ends in the
+  // big CJK and Arabic fonts; opening them at each label size for Latin text would cost tens
+  // of megabytes for nothing. Which characters a font has does not depend on its size, so
+  // one copy at kProbeSize answers that.
+  std::vector<TTF_Font*> FontsFor(FontFace face, int size, std::string_view utf8) {
+    std::vector<TTF_Font*> fonts;
+    if (!ready) return fonts;
+    std::u32string left;
+    for (char32_t cp : DecodeUtf8(utf8))
+      if (cp != U'\n' && cp != U'\r' && left.find(cp) == std::u32string::npos) left.push_back(cp);
+    for (const FontFile& file : catalog.Chain(face).fonts) {
+      if (!fonts.empty() && left.empty()) break;
+      TTF_Font* probe = Open(file, kProbeSize);
+      if (!probe) continue;
+      const size_t before = left.size();
+      std::erase_if(left, [probe](char32_t cp) { return TTF_GlyphIsProvided32(probe, cp) != 0; });
+      if (!fonts.empty() && left.size() == before) continue;
+      if (TTF_Font* font = Open(file, size)) fonts.push_back(font);
+    }
     return fonts;
   }
 
@@ -207,7 +239,7 @@ TextShaper::~TextShaper() = default;
 
 std::u32string TextShaper::MissingGlyphs(std::string_view utf8, FontFace face) {
   std::u32string missing;
-  const std::vector<TTF_Font*> fonts = impl_->Fonts(face, 32);
+  const std::vector<TTF_Font*> fonts = impl_->Fonts(face, kProbeSize);
   for (char32_t cp : DecodeUtf8(utf8)) {
     if (cp == U'\n' || cp == U'\r') continue;
     bool found = false;
@@ -221,7 +253,7 @@ bool TextShaper::HasFont(FontFace face, int pixelSize) { return !impl_->Fonts(fa
 
 Vec2 TextShaper::Measure(std::string_view utf8, const TextStyle& style) {
   const int size = std::clamp(style.pixelSize, 1, kLargestPixelSize);
-  const std::vector<TTF_Font*> fonts = impl_->Fonts(style.face, size);
+  const std::vector<TTF_Font*> fonts = impl_->FontsFor(style.face, size, utf8);
   if (fonts.empty()) return Vec2(0.0f);
   int width = 0, height = 0;
   for (const LineLayout& line : impl_->LayOutBlock(utf8, style, fonts)) {
@@ -234,7 +266,7 @@ Vec2 TextShaper::Measure(std::string_view utf8, const TextStyle& style) {
 TextBitmap TextShaper::Render(std::string_view utf8, const TextStyle& style) {
   TextBitmap bitmap;
   const int size = std::clamp(style.pixelSize, 1, kLargestPixelSize);
-  const std::vector<TTF_Font*> fonts = impl_->Fonts(style.face, size);
+  const std::vector<TTF_Font*> fonts = impl_->FontsFor(style.face, size, utf8);
   if (fonts.empty() || utf8.empty()) return bitmap;
   const std::vector<LineLayout> lines = impl_->LayOutBlock(utf8, style, fonts);
   for (const LineLayout& line : lines) {
