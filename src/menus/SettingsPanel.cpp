@@ -196,7 +196,7 @@ SettingsPanel BuildSettingsPanel(Scene& scene, GameObject& canvas, GameObject& o
   sheet.AddComponent<Image>().sprite = "panel";
   Animator& animator = sheet.AddComponent<Animator>(AnimatorAsset("popup_panel.json"));
   animator.unscaledTime = true;
-  PhraseLabel(scene, sheet, "Title", Vec2(0.0f, 590.0f), Vec2(700.0f, 110.0f), "Main Menu/Settings/Title", 64);
+  PhraseLabel(scene, sheet, "Title", Vec2(0.0f, 565.0f), Vec2(700.0f, 110.0f), "Main Menu/Settings/Title", 64);
 
   settings.generalItems = BuildGeneralItems(scene, sheet, settings);
   settings.moreItems = BuildMoreItems(scene, sheet);
