@@ -19,9 +19,10 @@ MusicManager* MusicManager::Find(Engine& engine) {
 void MusicManager::Awake() {
   MusicManager* kept = engine().persistentScene().FindObjectOfType<MusicManager>();
   if (kept && kept != this) {
-    engine().Destroy(gameObject());
+    // Silenced now, not at the end of the frame: its source may already have started.
+    for (AudioSource* source : gameObject().GetComponents<AudioSource>()) source->SetEnabled(false);
     SetEnabled(false);
-    if (audioSource) audioSource->SetEnabled(false);
+    engine().Destroy(gameObject());
     return;
   }
   engine().DontDestroyOnLoad(gameObject());
