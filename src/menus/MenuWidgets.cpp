@@ -3,9 +3,12 @@
 #include "menus/PanelAnimEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/localisation/Localization.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "round/RoundWidgets.h"
@@ -33,5 +36,15 @@ Button& PaperButton(Scene& scene, GameObject& parent, const std::string& name, V
 }
 
 Text& CaptionOf(Button& button) { return *button.gameObject().FindChild("Caption")->GetComponent<Text>(); }
+
+GameObject& ScreenCanvas(Scene& scene, const std::string& name, int sortingOrder) {
+  GameObject& object = scene.CreateObject(name);
+  object.AddComponent<Canvas>().sortingOrder = sortingOrder;
+  return object;
+}
+
+std::string Phrase(Scene& scene, const std::string& phraseName) {
+  return scene.engine().System<Localization>().Translate(phraseName);
+}
 
 }  // namespace qm

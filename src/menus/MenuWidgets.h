@@ -27,3 +27,12 @@ Button& PaperButton(Scene& scene, GameObject& parent, const std::string& name, V
 Text& CaptionOf(Button& button);
 
 }  // namespace qm
+
+namespace qm {
+
+// A screen-space canvas over the whole screen (1080 x 1920 design units).
+GameObject& ScreenCanvas(Scene& scene, const std::string& name, int sortingOrder);
+// The phrase in the player's language.
+std::string Phrase(Scene& scene, const std::string& phraseName);
+
+}  // namespace qm

@@ -16,8 +16,7 @@ class RoundLeavingTest : public RoundTest {
 
 TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause) {
   StartRound();
-  const GameManager* first = &round();
-  EXPECT_EQ(first->currentPlayedRound, 1);
+  EXPECT_EQ(round().currentPlayedRound, 1);
   round().pauseGame(true);
   round().Restart();
   EXPECT_FALSE(round().isPaused);
@@ -26,10 +25,10 @@ TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause)
   Frames(1);
   EXPECT_TRUE(Curtain().IsInState("Covering"));
   Seconds(0.4);
-  EXPECT_EQ(&round(), first);
+  EXPECT_EQ(round().currentPlayedRound, 1) << "not reloaded yet";
   Seconds(0.15);
   Frames(1);
-  ASSERT_NE(&round(), first);
+  // The new round may well live where the old one did: its count tells them apart.
   EXPECT_EQ(round().currentPlayedRound, 2);
   EXPECT_FALSE(round().IsRestarting());
 }
