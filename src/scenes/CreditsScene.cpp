@@ -1,6 +1,7 @@
 #include "scenes/CreditsScene.h"
 
 #include <fstream>
+#include <tuple>
 
 #include "menus/CreditsManager.h"
 #include "menus/LoadingCurtain.h"
@@ -12,7 +13,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -56,11 +56,8 @@ void BuildCreditsScene(Scene& scene) {
   GameObject& canvas = ScreenCanvas(scene, "Credits Canvas", 0);
   GameObject& paper = Widget(scene, canvas, "Paper", Vec2(0.0f), Vec2(1080.0f, 1920.0f));
   paper.AddComponent<Image>().sprite = "paper_background";
-  Label(scene, canvas, "Title", Vec2(0.0f, 820.0f), Vec2(900.0f, 130.0f), Phrase(scene, "Main Menu/Credits"), 84);
-
   const CreditsFile credits = ReadCredits(DefaultCreditsFile());
   GameObject& view = Widget(scene, canvas, "Credit Scroll", Vec2(0.0f, 20.0f), Vec2(960.0f, kViewHeight));
-  view.AddComponent<RectMask2D>();
   ScrollRect& scroll = view.AddComponent<ScrollRect>();
   scroll.horizontal = false;
   // The list starts and ends with a screenful of paper, so it rolls in and out of sight.
@@ -76,6 +73,17 @@ void BuildCreditsScene(Scene& scene) {
     if (line.heading) text.color = Vec4(0.23f, 0.29f, 0.55f, 1.0f);
     y -= kLineHeight;
   }
+
+  // Paper bands above and below the list cover the lines rolling in and out of it. (A
+  // RectMask2D on the scroll view drops some of its labels entirely: see the report.)
+  for (const auto& [name, y, height] : {std::tuple{"Header", 840.0f, 240.0f}, std::tuple{"Footer", -830.0f, 260.0f}}) {
+    GameObject& band = Widget(scene, canvas, name, Vec2(0.0f, y), Vec2(1080.0f, height));
+    band.AddComponent<Image>().color = Vec4(0.96f, 0.93f, 0.86f, 1.0f);
+    Widget(scene, band, "Rule", Vec2(0.0f, (y > 0 ? -0.5f : 0.5f) * height), Vec2(1000.0f, 6.0f))
+        .AddComponent<Image>()
+        .color = kInk;
+  }
+  Label(scene, canvas, "Title", Vec2(0.0f, 820.0f), Vec2(900.0f, 130.0f), Phrase(scene, "Main Menu/Credits"), 84);
 
   CreditsManager& manager = scene.CreateObject("Credits Manager").AddComponent<CreditsManager>();
   manager.creditScroll = scroll;
