@@ -78,7 +78,7 @@ Stage* OpenStage() {
     GameObject& canvas = scene.CreateObject("Screen Canvas");
     canvas.AddComponent<Canvas>();
     GameObject& owner = scene.CreateObject("Main Menu Manager");
-    BuildSettingsPanel(scene, canvas, owner).panel->SetActive(true);
+    BuildSettingsPanelParts(scene, canvas, owner).panel->SetActive(true);
   });
   stage->engine->LoadSceneNow("Main Menu");
   stage->engine->System<ScreenOutput>().Attach(*stage->screen, true);

@@ -23,10 +23,11 @@ const std::map<std::string, TargetAppstore>& TargetNames() {
 }
 
 constexpr const char* kNotYet =
-    "\nScenes of this build: \"Start\" (seeds the first launch, then asks for the main menu) and\n"
-    "\"Level\" (a round: the head, hearts, followers, stars, levels and the ground soldiers, snipers,\n"
-    "big soldiers and robots). Not in this build yet: the main menu and every other screen, aircraft,\n"
-    "trees, clouds and mystery boxes. Until the main menu exists, play a round with --scene Level.\n";
+    "\nScenes of this build: \"Start\" (the title card; seeds the first launch, checks the version,\n"
+    "then opens the main menu), \"Main Menu\", \"Level\" (a round: the head, hearts, followers, stars,\n"
+    "levels and the ground soldiers, snipers, big soldiers and robots), \"Credits\" and the developer\n"
+    "launcher \"TGFInit\". Not in this build yet: the tutorial, the shop, the spinner, the enemy\n"
+    "catalogue, aircraft, trees, clouds and mystery boxes (their menu buttons log the missing scene).\n";
 
 }  // namespace
 

@@ -61,4 +61,16 @@ void MusicManager::MoveTo(const char* snapshot, float seconds) {
 
 void MusicManager::RemapReferences(const CloneMap& map) { map.RemapAll(audioSource); }
 
+MusicManager& BuildMenuMusicPlayer(Scene& scene) {
+  GameObject& object = scene.CreateObject("Music Manager");
+  AudioSource& source = object.AddComponent<AudioSource>();
+  source.clip = scene.engine().System<AudioMixer>().sounds().Get("menu_music");
+  source.loop = true;
+  source.playOnAwake = false;
+  source.outputGroup = "Menu Music Mix";
+  MusicManager& music = object.AddComponent<MusicManager>();
+  music.audioSource = source;
+  return music;
+}
+
 }  // namespace qm

@@ -6,14 +6,16 @@
 #pragma once
 
 #include "core/Enumerations.h"
+#include "menus/MenuMusicPlayer.h"
 #include "platform/engine/Component.h"
 
 namespace qm {
 
 class AudioSource;
 class Engine;
+class Scene;
 
-class MusicManager : public ComponentOf<MusicManager> {
+class MusicManager : public ComponentOf<MusicManager, MenuMusicPlayer> {
  public:
   static constexpr const char* kMusicVolumeParameter = "Music Master Volume";
   static constexpr const char* kNormalSnapshot = "Normal Snapshot";
@@ -22,7 +24,7 @@ class MusicManager : public ComponentOf<MusicManager> {
 
   Ref<AudioSource> audioSource;
 
-  void SetMusicState(MainMenuMusicState state);
+  void SetMusicState(MainMenuMusicState state) override;
   // The player of this run, kept or not; null when there is none.
   static MusicManager* Find(Engine& engine);
 
@@ -33,5 +35,9 @@ class MusicManager : public ComponentOf<MusicManager> {
  private:
   void MoveTo(const char* snapshot, float seconds);
 };
+
+// The menu's music player: the looping menu track into the menu music's mixer. Built by the
+// main menu every time; the first one keeps playing and later ones step aside.
+MusicManager& BuildMenuMusicPlayer(Scene& scene);
 
 }  // namespace qm

@@ -1,8 +1,13 @@
 #include "menus/SettingsPanel.h"
 
 #include <string>
+#include <vector>
 
 #include "menus/LocalizeTexts.h"
+#include "menus/MainMenuManager.h"
+#include "menus/MenuFocus.h"
+#include "menus/MenuWidgets.h"
+#include "menus/PanelAnimEvents.h"
 #include "menus/SettingsManager.h"
 #include "menus/SettingsMoreItems.h"
 #include "platform/animation/Animator.h"
@@ -123,9 +128,9 @@ GameObject& BuildMoreItems(Scene& scene, GameObject& sheet) {
     const char* method;
     const char* persian;
   } buttons[] = {
-      {"Credits Button", -285.0f, "Main Menu/Settings/Credits", "OpenCredits", "سازندگان"},
-      {"Rate Button", 0.0f, "Main Menu/Settings/Rate Us", "RateUs", "امتیاز بدهید"},
-      {"Notifications Button", 285.0f, "Main Menu/Settings/Notifications", "ToggleNotifications", "اعلان‌ها"},
+      {"Credits Item", -285.0f, "Main Menu/Settings/Credits", "OpenCredits", "سازندگان"},
+      {"Rate Item", 0.0f, "Main Menu/Settings/Rate Us", "RateUs", "امتیاز بدهید"},
+      {"Notifications Item", 285.0f, "Main Menu/Settings/Notifications", "ToggleNotifications", "اعلان‌ها"},
   };
   for (const auto& entry : buttons) {
     Button& button = CaptionButton(scene, more, entry.name, Vec2(entry.x, 20.0f), Vec2(270.0f, 100.0f), entry.phrase,
@@ -184,18 +189,32 @@ GameObject& BuildTestingOptions(Scene& scene, GameObject& canvas, SettingsManage
   return panel;
 }
 
+// The buttons the keys walk, top to bottom, left to right; the close button last.
+std::vector<Ref<GameObject>> FocusItems(GameObject& sheet) {
+  std::vector<Ref<GameObject>> items;
+  for (const char* path :
+       {"General Items/Sound/Decrease", "General Items/Sound/Increase", "General Items/Music/Decrease",
+        "General Items/Music/Increase", "General Items/Graphics/Decrease", "General Items/Graphics/Increase",
+        "General Items/Language/Next Language", "More Items/Credits Item", "More Items/Rate Item",
+        "More Items/Notifications Item", "Close Button"})
+    if (GameObject* item = sheet.FindChild(path)) items.emplace_back(*item);
+  return items;
+}
+
 }  // namespace
 
-SettingsPanel BuildSettingsPanel(Scene& scene, GameObject& canvas, GameObject& owner) {
+SettingsPanel BuildSettingsPanelParts(Scene& scene, GameObject& canvas, GameObject& owner) {
   SettingsManager& settings = owner.AddComponent<SettingsManager>();
   owner.AddComponent<FontSettings>();
   owner.AddComponent<LocalizationSetting>();
 
-  GameObject& panel = Widget(scene, canvas, "Settings Panel", Vec2(0.0f), Vec2(1080.0f, 1920.0f));
+  // The whole panel pops in and folds away as one, the testing options with it.
+  GameObject& panel = Widget(scene, canvas, "Setting Panel", Vec2(0.0f), Vec2(1080.0f, 1920.0f));
+  Animator& animator = panel.AddComponent<Animator>(AnimatorAsset(kMenuPanelController));
+  animator.unscaledTime = true;
+  panel.AddComponent<PanelAnimEvents>();
   GameObject& sheet = Widget(scene, panel, "Sheet", Vec2(0.0f, 150.0f), Vec2(940.0f, 1400.0f));
   sheet.AddComponent<Image>().sprite = "panel";
-  Animator& animator = sheet.AddComponent<Animator>(AnimatorAsset("popup_panel.json"));
-  animator.unscaledTime = true;
   PhraseLabel(scene, sheet, "Title", Vec2(0.0f, 565.0f), Vec2(700.0f, 110.0f), "Main Menu/Settings/Title", 64);
 
   settings.generalItems = BuildGeneralItems(scene, sheet, settings);
@@ -203,8 +222,22 @@ SettingsPanel BuildSettingsPanel(Scene& scene, GameObject& canvas, GameObject& o
   settings.testingOptionsPanel = BuildTestingOptions(scene, panel, settings);
   Button& close = CaptionButton(scene, sheet, "Close Button", Vec2(0.0f, -600.0f), Vec2(340.0f, 110.0f),
                                 "Main Menu/Settings/Close", &settings, "");
+
+  MenuFocus& focus = panel.AddComponent<MenuFocus>();
+  focus.items = FocusItems(sheet);
+  focus.startIndex = static_cast<int>(focus.items.size()) - 1;
+  GameObject& ring = Widget(scene, panel, "Focus Ring", Vec2(0.0f), Vec2(340.0f, 150.0f));
+  ring.AddComponent<Image>().sprite = "focus_ring";
+  focus.marker = ring;
   panel.SetActive(false);
   return {panel, close, settings};
+}
+
+GameObject& BuildSettingsPanel(Scene& scene, GameObject& canvas, MainMenuManager& menu) {
+  const SettingsPanel parts = BuildSettingsPanelParts(scene, canvas, menu.gameObject());
+  parts.closeButton->onClick.AddCall(menu, "PlayButtonSound");
+  parts.closeButton->onClick.AddCall(menu, "HideSettingsPanel");
+  return *parts.panel;
 }
 
 }  // namespace qm

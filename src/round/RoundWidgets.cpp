@@ -30,8 +30,15 @@ Text& Label(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, 
 
 Text& PhraseLabel(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                   const std::string& phrase, int fontSize) {
-  Text& label = Label(scene, parent, name, at, size, scene.engine().System<Localization>().Translate(phrase), fontSize);
-  label.gameObject().AddComponent<LocalizedText>().phrase = phrase;
+  return FollowPhrase(Label(scene, parent, name, at, size, "", fontSize), phrase);
+}
+
+Text& FollowPhrase(Text& label, const std::string& phrase) {
+  GameObject& object = label.gameObject();
+  label.text = label.engine().System<Localization>().Translate(phrase);
+  LocalizedText* follower = object.GetComponent<LocalizedText>();
+  if (!follower) follower = &object.AddComponent<LocalizedText>();
+  follower->phrase = phrase;
   return label;
 }
 

@@ -21,5 +21,7 @@ Text& Label(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, 
 // A label that shows a phrase in the current language and follows a change of language.
 Text& PhraseLabel(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                   const std::string& phrase, int fontSize);
+// Makes an existing label show a phrase and follow a change of language.
+Text& FollowPhrase(Text& label, const std::string& phrase);
 
 }  // namespace qm

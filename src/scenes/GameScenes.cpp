@@ -3,16 +3,37 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/standins/RunReport.h"
 #include "scenes/LevelScene.h"
 #include "scenes/StartScene.h"
+// The way in: the launcher, the main menu and the credits.
+#include "scenes/CreditsScene.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/TGFInitScene.h"
 
 namespace qm {
+namespace {
 
-void RegisterGameScenes(Engine& engine, const LaunchSettings& settings) {
-  engine.RegisterScene(std::string(kStartSceneName), [settings](Scene& scene) { BuildStartScene(scene, settings); });
-  engine.RegisterScene(kLevelSceneName, [settings](Scene& scene) { BuildLevelScene(scene, settings); });
+// Every scene that loads is named in the run report's "scenes", in order.
+void Register(Engine& engine, std::string name, Engine::SceneBuilder build) {
+  engine.RegisterScene(name, [name, build = std::move(build)](Scene& scene) {
+    scene.engine().System<RunReport>().Append("scenes", name);
+    build(scene);
+  });
 }
 
-std::vector<std::string_view> GameSceneNames() { return {kStartSceneName, kLevelSceneName}; }
+}  // namespace
+
+void RegisterGameScenes(Engine& engine, const LaunchSettings& settings) {
+  Register(engine, std::string(kStartSceneName), [settings](Scene& scene) { BuildStartScene(scene, settings); });
+  Register(engine, kLevelSceneName, [settings](Scene& scene) { BuildLevelScene(scene, settings); });
+  Register(engine, std::string(kMainMenuSceneName), [settings](Scene& scene) { BuildMainMenuScene(scene, settings); });
+  Register(engine, std::string(kTGFInitSceneName), [](Scene& scene) { BuildTGFInitScene(scene); });
+  Register(engine, std::string(kCreditsSceneName), [](Scene& scene) { BuildCreditsScene(scene); });
+}
+
+std::vector<std::string_view> GameSceneNames() {
+  return {kStartSceneName, kMainMenuSceneName, kLevelSceneName, kCreditsSceneName, kTGFInitSceneName};
+}
 
 }  // namespace qm

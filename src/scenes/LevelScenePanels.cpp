@@ -214,7 +214,7 @@ void BuildLoadingCurtain(Scene& scene, GameObject& screen, GameManager& round) {
   RectTransform& rect = RectTransform::Of(curtain);
   rect.pivot = Vec2(0.5f, 1.0f);  // it rolls up to the top of the screen
   rect.SetAnchoredPosition(Vec2(0.0f, 960.0f));
-  curtain.AddComponent<Image>().sprite = "paper_background";
+  curtain.AddComponent<Image>().sprite = "loading_curtain";
   round.loadingImage = AddPanelAnimator(curtain, "loading_curtain.json");
   curtain.SetActive(false);
 }

@@ -101,7 +101,7 @@ TEST_F(LocalisationComponentsTest, FixedLabelsReadPersianRightToLeftOnCafeBazaar
     PluginManager::targetAppStore = target;
     BuildPanel();
     const bool persian = target == TargetAppstore::CafeBazaar;
-    Text* credits = panel.panel->FindChild("Sheet/More Items/Credits Button/Caption")->GetComponent<Text>();
+    Text* credits = panel.panel->FindChild("Sheet/More Items/Credits Item/Caption")->GetComponent<Text>();
     EXPECT_EQ(credits->text, persian ? "سازندگان" : "Credits");
     EXPECT_EQ(credits->font, persian ? "Persian" : "");
     EXPECT_EQ(credits->rightToLeft, persian);
@@ -136,8 +136,8 @@ TEST_F(LocalisationComponentsTest, ThePersianLabelsAreDrawnWithEveryGlyphRightTo
   BuildPanel();
   TextShaper shaper;
   int persianLabels = 0;
-  for (const char* path : {"Sheet/More Items/Title", "Sheet/More Items/Credits Button/Caption",
-                           "Sheet/More Items/Rate Button/Caption", "Sheet/More Items/Notifications Button/Caption"}) {
+  for (const char* path : {"Sheet/More Items/Title", "Sheet/More Items/Credits Item/Caption",
+                           "Sheet/More Items/Rate Item/Caption", "Sheet/More Items/Notifications Item/Caption"}) {
     const Text* label = panel.panel->FindChild(path)->GetComponent<Text>();
     const FontFace face = FaceForLabel(label->font, "English");
     ASSERT_EQ(face, FontFace::Persian) << path;

@@ -56,7 +56,7 @@ class MenuTest : public EngineTest {
     canvas = &scene().CreateObject("Screen Canvas");
     canvas->AddComponent<Canvas>();
     owner = &scene().CreateObject("Main Menu Manager");
-    panel = BuildSettingsPanel(scene(), *canvas, *owner);
+    panel = BuildSettingsPanelParts(scene(), *canvas, *owner);
     vignette = &scene().CreateObject("Menu Camera").AddComponent<Vignette>();
     panel.manager->vignetteEffect = *vignette;
     Frames(1);

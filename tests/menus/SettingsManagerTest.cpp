@@ -98,7 +98,7 @@ TEST_F(SettingsManagerTest, TheLanguageButtonRewritesEveryLabelOfThePanelInTheNe
   EXPECT_EQ(TextAt("Sheet/Title"), "设置");
   EXPECT_EQ(TextAt("Sheet/General Items/Language/Next Language/Caption"), "简体中文");
   EXPECT_EQ(TextAt("Sheet/General Items/Graphics/Bar/Quality"), "低");
-  EXPECT_EQ(TextAt("Sheet/More Items/Credits Button/Caption"), "制作人员");
+  EXPECT_EQ(TextAt("Sheet/More Items/Credits Item/Caption"), "制作人员");
   EXPECT_EQ(Haptics(), haptics + 1);
   for (int i = 0; i < 3; ++i) Press("Sheet/General Items/Language/Next Language");
   EXPECT_EQ(TextAt("Sheet/Title"), "Ajustes");

@@ -16,9 +16,7 @@ class RoundLeavingTest : public RoundTest {
 
 TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause) {
   StartRound();
-  // A reference, not an address: the reloaded round may be built where the old one was.
-  const Ref<GameManager> first = round();
-  EXPECT_EQ(first->currentPlayedRound, 1);
+  EXPECT_EQ(round().currentPlayedRound, 1);
   round().pauseGame(true);
   round().Restart();
   EXPECT_FALSE(round().isPaused);
@@ -27,10 +25,10 @@ TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause)
   Frames(1);
   EXPECT_TRUE(Curtain().IsInState("Covering"));
   Seconds(0.4);
-  EXPECT_TRUE(first);
+  EXPECT_EQ(round().currentPlayedRound, 1) << "not reloaded yet";
   Seconds(0.15);
   Frames(1);
-  EXPECT_FALSE(first);
+  // The new round may well live where the old one did: its count tells them apart.
   EXPECT_EQ(round().currentPlayedRound, 2);
   EXPECT_FALSE(round().IsRestarting());
 }

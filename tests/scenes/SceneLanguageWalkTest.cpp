@@ -18,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/localisation/FixedText.h"
 #include "platform/localisation/Languages.h"
 #include "platform/localisation/Localization.h"
 #include "platform/localisation/LocalizedText.h"
@@ -69,6 +70,7 @@ struct SeenLabel {
   std::string font;
   bool rightToLeft = false;
   bool phraseBound = false;
+  bool fixed = false;  // the same in every language on purpose
 };
 
 std::string PathOf(const GameObject& object) {
@@ -80,7 +82,7 @@ void Collect(const GameObject& object, std::vector<SeenLabel>& seen) {
   for (const Text* label : object.GetComponents<Text>())
     if (!label->text.empty())
       seen.push_back({PathOf(object), label->text, label->font, label->rightToLeft,
-                      object.GetComponent<LocalizedText>() != nullptr});
+                      object.GetComponent<LocalizedText>() != nullptr, object.GetComponent<FixedText>() != nullptr});
   for (const auto& child : object.children()) Collect(*child, seen);
 }
 
@@ -157,7 +159,7 @@ TEST_P(SceneLanguageWalkTest, EveryLabelIsATranslationInTheLanguageAndItsFontHas
     const FontFace face = label.rightToLeft && label.font.empty() ? FontFace::Persian : FaceForLabel(label.font, language);
     EXPECT_EQ(EncodeUtf8(shaper.MissingGlyphs(label.text, face)), "")
         << label.path << " \"" << label.text << "\" has characters its font lacks";
-    if (!HasLetters(label.text) || label.phraseBound) continue;
+    if (!HasLetters(label.text) || label.phraseBound || label.fixed) continue;
     bool translated = true;
     for (const std::string& line : Lines(label.text)) {
       if (!HasLetters(line)) continue;
