@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/base/Log.h"
 #include "platform/draw/Utf8.h"
@@ -48,6 +49,22 @@ std::u32string TrimEnd(std::u32string text) {
   return text;
 }
 
+// Japanese and Chinese never start a line with closing punctuation, a small kana or the
+// long-vowel mark ("スタート！" must not leave its "！" alone below), nor end one with an
+// opening bracket.
+bool NoBreakBefore(char32_t cp) {
+  static constexpr std::u32string_view kClosing =
+      U"!),.:;?]}\u00BB\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u30FC\u309D\u309E\u30FB\u30FD\u30FE"
+      U"\u3005\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u30A1\u30A3\u30A5\u30A7\u30A9"
+      U"\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6\u2026\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D";
+  return kClosing.find(cp) != std::u32string_view::npos;
+}
+
+bool NoBreakAfter(char32_t cp) {
+  static constexpr std::u32string_view kOpening = U"([{\u00AB\u3008\u300A\u300C\u300E\u3010\u3014\uFF08\uFF3B\uFF5B";
+  return kOpening.find(cp) != std::u32string_view::npos;
+}
+
 // Pieces between places where a line may break: after spaces, and around CJK characters.
 std::vector<std::u32string> BreakPieces(const std::u32string& paragraph) {
   std::vector<std::u32string> pieces;
@@ -56,8 +73,9 @@ std::vector<std::u32string> BreakPieces(const std::u32string& paragraph) {
     const char32_t cp = paragraph[i];
     const bool nextStartsWord = i + 1 < paragraph.size() && paragraph[i + 1] != U' ';
     piece.push_back(cp);
-    const bool breakAfter = (cp == U' ' && nextStartsWord) || IsIdeograph(cp) ||
-                            (i + 1 < paragraph.size() && IsIdeograph(paragraph[i + 1]) && cp != U' ');
+    const bool held = NoBreakAfter(cp) || (i + 1 < paragraph.size() && NoBreakBefore(paragraph[i + 1]));
+    const bool breakAfter = !held && ((cp == U' ' && nextStartsWord) || IsIdeograph(cp) ||
+                                      (i + 1 < paragraph.size() && IsIdeograph(paragraph[i + 1]) && cp != U' '));
     if (breakAfter) {
       pieces.push_back(piece);
       piece.clear();

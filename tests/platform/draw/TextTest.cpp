@@ -98,6 +98,12 @@ TEST(TextShaper, LinesBreakAtNewlinesAndWrapToTheWidth) {
       EXPECT_LE(bitmap.width, c.style.wrapWidth) << c.label;
     }
   }
+  // Closing punctuation and the long-vowel mark never start a line: "スタート！" squeezed to
+  // the width of "スタート" breaks as "スター" / "ト！", not "スタート" / "！".
+  const int four = static_cast<int>(shaper.Measure("スタート", TextStyle{FontFace::Japanese, 40}).x);
+  const TextBitmap start = shaper.Render("スタート！", TextStyle{FontFace::Japanese, 40, four});
+  EXPECT_EQ(start.lineCount, 2);
+  EXPECT_LT(start.width, four);
   const TextBitmap two = shaper.Render("A\nB", TextStyle{FontFace::Latin, 40});
   const TextBitmap one = shaper.Render("A", TextStyle{FontFace::Latin, 40});
   EXPECT_EQ(two.height, 2 * one.height);
