@@ -21,6 +21,9 @@
 #include "platform/engine/SceneHash.h"
 #include "scenes/Autopilot.h"
 #include "scenes/GameScenes.h"
+#include "platform/standins/VersionFeed.h"
+#include "scenes/StartScene.h"
+#include "menus/LanguageChoice.h"
 
 namespace qm {
 namespace {
@@ -59,6 +62,8 @@ class DataFolderSession {
     TellOfSoundSavesMovedAside(*folder / "prefs.sqlite");
     RemoteTuning::Load(*folder / "tuning.json");
     Analytics::Open(*folder / "analytics.jsonl");
+    VersionFeed::Load(std::filesystem::path(QM_SOURCE_ASSETS) / "services" / "version_feed.json",
+                      *folder / "version_feed.json");
     Log::Info("saved state opened in ", SecondsSince(started) * 1000.0, " ms");
     std::string why;
     saveFingerprint_ = SaveFingerprint(*folder / "prefs.sqlite", &why);
@@ -154,7 +159,10 @@ int RunGame(const Options& options) {
   const float frameTime = ChooseFrameTime(options, replay ? &*replay : nullptr);
   Engine engine(seed);
   RegisterGameScenes(engine, options.launch);
+  ApplyStartLanguage(engine, options.language);
   const std::string firstScene = options.scene.empty() ? std::string(kStartSceneName) : options.scene;
+  // Another first scene still finds the process prepared as start-up leaves it.
+  if (firstScene != kStartSceneName && engine.HasScene(firstScene)) PrepareProcessLikeStartUp(engine, options.launch);
   if (!engine.LoadSceneNow(firstScene)) {
     std::cerr << "quillmere: no scene named \"" << firstScene << "\"; scenes of this build:";
     for (std::string_view name : GameSceneNames()) std::cerr << " \"" << name << "\"";

@@ -36,8 +36,6 @@ const Vec4 kShade{0.13f, 0.12f, 0.16f, 0.55f};
 const Vec4 kFaintInk{0.13f, 0.12f, 0.16f, 0.7f};
 constexpr float kShadeSize = 4000.0f;  // canvas units: more than any screen
 
-std::string Say(Scene& scene, std::string_view phrase) { return scene.engine().System<Localization>().Translate(phrase); }
-
 // A full-screen dimmed backdrop that takes the touches meant for what lies below.
 GameObject& Shade(Scene& scene, GameObject& parent, const std::string& name) {
   GameObject& shade = Widget(scene, parent, name, Vec2(0.0f), Vec2(kShadeSize, kShadeSize));
@@ -47,13 +45,13 @@ GameObject& Shade(Scene& scene, GameObject& parent, const std::string& name) {
 
 // One line of the results: an optional icon, what it is, and its value on the right.
 Text& ResultRow(Scene& scene, GameObject& sheet, const std::string& name, float y, const char* icon,
-                const std::string& what) {
+                const std::string& phrase) {
   if (icon) {
     Image& picture = Widget(scene, sheet, name + " Icon", Vec2(-140.0f, y), Vec2(44.0f, 44.0f)).AddComponent<Image>();
     picture.sprite = icon;
     picture.preserveAspect = true;
   }
-  Text& label = Label(scene, sheet, name + " Label", Vec2(-10.0f, y), Vec2(210.0f, 44.0f), what, 27);
+  Text& label = PhraseLabel(scene, sheet, name + " Label", Vec2(-10.0f, y), Vec2(210.0f, 44.0f), phrase, 27);
   label.alignment = TextAnchor::MiddleLeft;
   label.color = kFaintInk;
   Text& value = Label(scene, sheet, name, Vec2(115.0f, y), Vec2(110.0f, 44.0f), "0", 34);
@@ -69,14 +67,14 @@ Image& Picture(Scene& scene, GameObject& parent, const std::string& name, Vec2 a
   return image;
 }
 
-// A button on the "button" sprite with its caption; a click calls `method` on `target`.
+// A button on the "button" sprite with its caption (a phrase); a click calls `method` on `target`.
 Button& NamedButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                    const std::string& caption, Component& target, const std::string& method, int fontSize = 44) {
+                    const std::string& phrase, Component& target, const std::string& method, int fontSize = 44) {
   GameObject& object = Widget(scene, parent, name, at, size);
   object.AddComponent<Image>().sprite = "button";
   Button& button = object.AddComponent<Button>();
   button.onClick.AddCall(target, method);
-  Label(scene, object, "Caption", Vec2(0.0f), size, caption, fontSize).raycastTarget = false;
+  PhraseLabel(scene, object, "Caption", Vec2(0.0f), size, phrase, fontSize).raycastTarget = false;
   return button;
 }
 
@@ -105,7 +103,7 @@ void BuildScore(Scene& scene, GameObject& screen, GameManager& round) {
   round.playerScoreAnimator = AddPanelAnimator(score.gameObject(), "score_blink.json");
 
   GameObject& badge = Widget(scene, display, "Best Badge", Vec2(0.0f, -90.0f), Vec2(300.0f, 60.0f));
-  Label(scene, badge, "New Best", Vec2(0.0f), Vec2(300.0f, 60.0f), Say(scene, "Game/Game Over/New Best"), 40)
+  PhraseLabel(scene, badge, "New Best", Vec2(0.0f), Vec2(300.0f, 60.0f), "Game/Game Over/New Best", 40)
       .gameObject()
       .SetActive(false);
   round.playerScoreSubAnimator = AddPanelAnimator(badge, "score.json");
@@ -124,12 +122,12 @@ void BuildPausePanel(Scene& scene, GameObject& world, GameManager& round) {
   GameObject& panel = Widget(scene, world, "Pause Panel", Vec2(0.0f, 500.0f), Vec2(380.0f, 500.0f));
   panel.AddComponent<Image>().sprite = "panel";
   AddPanelAnimator(panel, "popup_panel.json");
-  Label(scene, panel, "Title", Vec2(0.0f, 140.0f), Vec2(320.0f, 70.0f), Say(scene, "Game/Pause/Title"), 52);
-  NamedButton(scene, panel, "Resume Button", Vec2(0.0f, 50.0f), Vec2(280.0f, 76.0f), Say(scene, "Game/Pause/Resume"),
+  PhraseLabel(scene, panel, "Title", Vec2(0.0f, 140.0f), Vec2(320.0f, 70.0f), "Game/Pause/Title", 52);
+  NamedButton(scene, panel, "Resume Button", Vec2(0.0f, 50.0f), Vec2(280.0f, 76.0f), "Game/Pause/Resume",
               round, "resumeGame");
   NamedButton(scene, panel, "Restart Button", Vec2(0.0f, -45.0f), Vec2(280.0f, 76.0f),
-              Say(scene, "Game/Pause/Restart"), round, "Restart");
-  NamedButton(scene, panel, "Menu Button", Vec2(0.0f, -140.0f), Vec2(280.0f, 76.0f), Say(scene, "Game/Pause/Menu"),
+              "Game/Pause/Restart", round, "Restart");
+  NamedButton(scene, panel, "Menu Button", Vec2(0.0f, -140.0f), Vec2(280.0f, 76.0f), "Game/Pause/Menu",
               round, "GoToMainMenu");
   panel.SetActive(false);
   round.pausePanel = panel;
@@ -139,12 +137,12 @@ void BuildRevivePanel(Scene& scene, GameObject& screen, GameManager& round, int 
   GameObject& panel = Widget(scene, screen, "Revive Panel", Vec2(0.0f, 100.0f), Vec2(800.0f, 700.0f));
   panel.AddComponent<Image>().sprite = "panel";
   AddPanelAnimator(panel, "popup_panel.json");
-  Label(scene, panel, "Title", Vec2(0.0f, 200.0f), Vec2(680.0f, 100.0f), Say(scene, "Game/Revive/Title"), 52);
+  PhraseLabel(scene, panel, "Title", Vec2(0.0f, 200.0f), Vec2(680.0f, 100.0f), "Game/Revive/Title", 52);
   round.reviveTimerText =
       Label(scene, panel, "Revive Timer", Vec2(0.0f, 60.0f), Vec2(200.0f, 160.0f), std::to_string(reviveTime), 140);
   round.reviveButton = NamedButton(scene, panel, "Revive Button", Vec2(0.0f, -100.0f), Vec2(460.0f, 120.0f),
-                                   Say(scene, "Game/Revive/Revive"), round, "Revive");
-  NamedButton(scene, panel, "Skip Button", Vec2(0.0f, -225.0f), Vec2(300.0f, 90.0f), Say(scene, "Game/Revive/Skip"),
+                                   "Game/Revive/Revive", round, "Revive");
+  NamedButton(scene, panel, "Skip Button", Vec2(0.0f, -225.0f), Vec2(300.0f, 90.0f), "Game/Revive/Skip",
               round, "SkipRevive");
   panel.SetActive(false);
   round.revivePanel = panel;
@@ -174,34 +172,34 @@ GameOverScript& BuildResultsPanel(Scene& scene, GameObject& world, GameManager& 
   results.paperHole = hole.gameObject();
 
   results.titleText =
-      Label(scene, sheet, "Title", Vec2(0.0f, 228.0f), Vec2(300.0f, 56.0f), Say(scene, "Game/Game Over/Title"), 44);
+      PhraseLabel(scene, sheet, "Title", Vec2(0.0f, 228.0f), Vec2(300.0f, 56.0f), "Game/Game Over/Title", 44);
   Text& scoreLabel =
-      Label(scene, sheet, "Score Label", Vec2(0.0f, 178.0f), Vec2(300.0f, 36.0f), Say(scene, "Game/Game Over/Score"), 28);
+      PhraseLabel(scene, sheet, "Score Label", Vec2(0.0f, 178.0f), Vec2(300.0f, 36.0f), "Game/Game Over/Score", 28);
   scoreLabel.color = kFaintInk;
   results.totalScoreText = Label(scene, sheet, "Total Score", Vec2(0.0f, 126.0f), Vec2(320.0f, 84.0f), "0", 80);
-  results.highScoreText = ResultRow(scene, sheet, "High Score", 66.0f, nullptr, Say(scene, "Game/Game Over/Best"));
-  results.brindleCoinsText = ResultRow(scene, sheet, "Coins", 16.0f, "coin", Say(scene, "Game/Game Over/Coins Earned"));
-  results.erasersText = ResultRow(scene, sheet, "Erasers", -34.0f, "eraser", Say(scene, "Game/Game Over/Erasers Found"));
+  results.highScoreText = ResultRow(scene, sheet, "High Score", 66.0f, nullptr, "Game/Game Over/Best");
+  results.brindleCoinsText = ResultRow(scene, sheet, "Coins", 16.0f, "coin", "Game/Game Over/Coins Earned");
+  results.erasersText = ResultRow(scene, sheet, "Erasers", -34.0f, "eraser", "Game/Game Over/Erasers Found");
 
   GameObject& headPanel = Widget(scene, sheet, "Head Panel", Vec2(0.0f, -118.0f), Vec2(320.0f, 120.0f));
   results.unlockAnimator = AddPanelAnimator(headPanel, "unlock_panel.json");
   results.unlockImage = Picture(scene, headPanel, "Portrait", Vec2(-105.0f, 0.0f), Vec2(90.0f, 90.0f), "head_robot");
   results.unlockText = Label(scene, headPanel, "Unlock Text", Vec2(45.0f, 22.0f), Vec2(220.0f, 64.0f), "", 26);
   results.buyButton = NamedButton(scene, headPanel, "Buy Button", Vec2(45.0f, -34.0f), Vec2(170.0f, 48.0f),
-                                  Say(scene, "Game/Game Over/Get It"), round, "ShowLastAvailableCharacter", 32);
+                                  "Game/Game Over/Get It", round, "ShowLastAvailableCharacter", 32);
   results.buyButton->gameObject().SetActive(false);
   headPanel.SetActive(false);
   results.CharacterSprites = HeadPortraits();
 
   GameObject& buttons = Widget(scene, sheet, "Buttons", Vec2(0.0f, -236.0f), Vec2(320.0f, 120.0f));
   NamedButton(scene, buttons, "Restart Button", Vec2(-80.0f, 28.0f), Vec2(152.0f, 60.0f),
-              Say(scene, "Game/Game Over/Again"), round, "Restart", 40);
-  NamedButton(scene, buttons, "Menu Button", Vec2(80.0f, 28.0f), Vec2(152.0f, 60.0f), Say(scene, "Game/Game Over/Menu"),
+              "Game/Game Over/Again", round, "Restart", 40);
+  NamedButton(scene, buttons, "Menu Button", Vec2(80.0f, 28.0f), Vec2(152.0f, 60.0f), "Game/Game Over/Menu",
               round, "GoToMainMenu", 40);
   NamedButton(scene, buttons, "Share Button", Vec2(-80.0f, -32.0f), Vec2(152.0f, 50.0f),
-              Say(scene, "Game/Game Over/Share"), results, "ShareScore", 30);
+              "Game/Game Over/Share", results, "ShareScore", 30);
   NamedButton(scene, buttons, "Leaderboard Button", Vec2(80.0f, -32.0f), Vec2(152.0f, 50.0f),
-              Say(scene, "Game/Game Over/Leaderboard"), results, "ShowLeaderboard", 24);
+              "Game/Game Over/Leaderboard", results, "ShowLeaderboard", 24);
   panel.SetActive(false);
   return results;
 }
@@ -237,7 +235,6 @@ CatalogueView& BuildCataloguePopup(Scene& scene, GameObject& screen, GameManager
                         {"Tree", &view.tree, &view.treeInfo},
                         {"Invert", &view.invert, &view.invertInfo}};
   const CataloguePages catalogue = CataloguePages::Load(CataloguePages::DefaultFile());
-  Localization& words = scene.engine().System<Localization>();
   GameObject& scroll = Widget(scene, content, "Info Scroll", Vec2(0.0f, -300.0f), Vec2(800.0f, 500.0f));
   ScrollRect& scrollRect = scroll.AddComponent<ScrollRect>();
   scrollRect.horizontal = false;
@@ -250,14 +247,13 @@ CatalogueView& BuildCataloguePopup(Scene& scene, GameObject& screen, GameManager
     GameObject& picture = Picture(scene, content, std::string(page.name) + " Picture", Vec2(0.0f, 250.0f),
                                   Vec2(500.0f, 500.0f), shown ? shown->sprite : "")
                               .gameObject();
-    Label(scene, picture, "Name", Vec2(0.0f, 320.0f), Vec2(800.0f, 110.0f), shown ? words.Translate(shown->name) : "",
-          60);
+    PhraseLabel(scene, picture, "Name", Vec2(0.0f, 320.0f), Vec2(800.0f, 110.0f), shown ? shown->name : "", 60);
     *page.picture = picture;
-    *page.infoPanel = Label(scene, scrollContent, std::string(page.name) + " Info", Vec2(0.0f), Vec2(480.0f, 360.0f),
-                            shown ? words.Translate(shown->description) : "", 40)
+    *page.infoPanel = PhraseLabel(scene, scrollContent, std::string(page.name) + " Info", Vec2(0.0f),
+                                  Vec2(480.0f, 360.0f), shown ? shown->description : "", 40)
                           .gameObject();
   }
-  NamedButton(scene, page, "Close Button", Vec2(0.0f, -560.0f), Vec2(360.0f, 100.0f), Say(scene, "Game/Catalogue/Got It"),
+  NamedButton(scene, page, "Close Button", Vec2(0.0f, -560.0f), Vec2(360.0f, 100.0f), "Game/Catalogue/Got It",
               view, "Hide");
   popup.SetActive(false);
   round.cataloguePanel = view;
@@ -287,7 +283,7 @@ void BuildLoadingCurtain(Scene& scene, GameObject& screen, GameManager& round) {
   RectTransform& rect = RectTransform::Of(curtain);
   rect.pivot = Vec2(0.5f, 1.0f);  // it rolls up to the top of the screen
   rect.SetAnchoredPosition(Vec2(0.0f, 960.0f));
-  curtain.AddComponent<Image>().sprite = "paper_background";
+  curtain.AddComponent<Image>().sprite = "loading_curtain";
   round.loadingImage = AddPanelAnimator(curtain, "loading_curtain.json");
   curtain.SetActive(false);
 }

@@ -256,7 +256,17 @@ INSTANTIATE_TEST_SUITE_P(Wrong, BadCommandLineTest,
                                            BadCall{"--seed 18446744073709551616"}, BadCall{"--frames 1e3"},
                                            // Refused at the start, not after the run with status 0.
                                            BadCall{"--headless --frames 5 --record /nonexistent/folder/run.txt"},
-                                           BadCall{"--headless --rounds 2"}, BadCall{"--autoplay --rounds 0"}));
+                                           BadCall{"--headless --rounds 2"}, BadCall{"--autoplay --rounds 0"},
+                                           BadCall{"--headless --language Klingon"}));
+
+TEST_F(CommandLineTest, TheLanguageAskedForIsKeptForTheNextRun) {
+  ASSERT_EQ(RunGame("--headless --frames 5 --language 'Portuguese(Brazil)'" + DataDir()).status, 0);
+  ASSERT_EQ(RunGame("--headless --frames 5" + DataDir()).status, 0);
+  const std::string log = ReadFile(Log());
+  const size_t second = log.rfind("interface language: ");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(log.substr(second, log.find('\n', second) - second), "interface language: Portuguese(Brazil)");
+}
 
 TEST_F(CommandLineTest, ACorruptSaveIsMovedAsideAndTheGameStarts) {
   const std::string garbage = "this is not a database, it is a shopping list";

@@ -29,7 +29,7 @@ constexpr EventName kEventNames[] = {
     {Type::TouchDown, "touch-down"},     {Type::TouchMove, "touch-move"},   {Type::TouchUp, "touch-up"},
     {Type::TouchCancel, "touch-cancel"}, {Type::PointerDown, "pointer-down"}, {Type::PointerUp, "pointer-up"},
     {Type::PointerMove, "pointer-move"}, {Type::KeyDown, "key-down"},     {Type::KeyUp, "key-up"},
-    {Type::Focus, "focus"},              {Type::Screen, "screen"}};
+    {Type::Focus, "focus"},              {Type::Screen, "screen"},       {Type::Wheel, "wheel"}};
 
 std::string_view NameOf(Type type) {
   for (const EventName& e : kEventNames)
@@ -105,6 +105,10 @@ std::string ReadEvent(const std::vector<std::string_view>& w, InputEvent& event)
     if (*type == Type::Screen && (event.position.x < 1 || event.position.y < 1)) return "bad screen size";
     return "";
   }
+  if (*type == Type::Wheel) {
+    if (args != 1 || !ParseFloat(w[2], event.position.y)) return "wheel takes the notches turned";
+    return "";
+  }
   if (*type == Type::KeyDown || *type == Type::KeyUp) {
     if (args != 1) return "a key event takes a key name";
     const auto key = KeyFromName(w[2]);
@@ -150,6 +154,7 @@ std::string EventLine(int64_t frame, const InputEvent& e) {
   if (IsPointer(e.type) || e.type == Type::Screen) out << ' ' << Number(e.position.x) << ' ' << Number(e.position.y);
   if (e.type == Type::KeyDown || e.type == Type::KeyUp) out << ' ' << KeyName(e.key);
   if (e.type == Type::Focus) out << (e.focused ? " in" : " out");
+  if (e.type == Type::Wheel) out << ' ' << Number(e.position.y);
   out << '\n';
   return out.str();
 }
