@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 
 #include "core/DataStorage.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace qm::testing {

@@ -17,7 +17,7 @@
 #include "platform/app/LinkLauncher.h"
 #include "services/UpdateManager.h"
 #include "services/VersionNumber.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace qm::testing {
 namespace {
