@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "platform/base/Log.h"
@@ -17,9 +18,11 @@ bool IsPlainName(std::string_view name) {
          name != "." && name != "..";
 }
 
-// No logging here: this may run on the background thread.
+// No logging here: this may run on the background thread. A new rendering is kept in the
+// cache by `keep` (the caller chooses on which thread the file is written).
+template <typename Keep>
 std::optional<std::vector<float>> ReadAndRender(const std::filesystem::path& file, const SoundCache& cache,
-                                                std::vector<std::string>& problems) {
+                                                std::vector<std::string>& problems, const Keep& keep) {
   const std::string where = "sound " + file.string() + ": ";
   std::error_code error;
   const auto size = std::filesystem::file_size(file, error);
@@ -43,7 +46,7 @@ std::optional<std::vector<float>> ReadAndRender(const std::filesystem::path& fil
     return std::nullopt;
   }
   std::vector<float> samples = RenderRecipe(*parsed.recipe);
-  cache.Store(recipeText, kOutputSampleRate, samples);  // a cache that cannot be written only costs time
+  keep(recipeText, samples);
   return samples;
 }
 
@@ -52,12 +55,34 @@ ClipPtr ClipFrom(std::optional<std::vector<float>> samples, const std::vector<st
   return samples ? MakeClip(std::move(name), std::move(*samples)) : MakeSilentClip(std::move(name));
 }
 
+// A cache that cannot be written only costs time.
+auto KeepNow(const SoundCache& cache) {
+  return [&cache](const std::string& recipeText, const std::vector<float>& samples) {
+    cache.Store(recipeText, kOutputSampleRate, samples);
+  };
+}
+
 }  // namespace
 
 ClipPtr LoadSoundRecipeFile(const std::filesystem::path& file, std::string name, const SoundCache& cache) {
   std::vector<std::string> problems;
-  std::optional<std::vector<float>> samples = ReadAndRender(file, cache, problems);
+  std::optional<std::vector<float>> samples = ReadAndRender(file, cache, problems, KeepNow(cache));
   return ClipFrom(std::move(samples), problems, std::move(name));
+}
+
+ClipPtr SoundLibrary::RenderOnThisThread(std::string_view name) {
+  std::vector<std::string> problems;
+  std::optional<std::string> toKeep;
+  auto remember = [&](const std::string& recipeText, const std::vector<float>&) { toKeep = recipeText; };
+  std::optional<std::vector<float>> samples =
+      ReadAndRender(folder_ / (std::string(name) + ".json"), cache_, problems, remember);
+  ClipPtr clip = ClipFrom(std::move(samples), problems, std::string(name));
+  // Writing the entry is left to another thread: the start does not wait for the disk.
+  if (toKeep && cache_.enabled())
+    stores_.push_back(std::async(std::launch::async, [cache = cache_, text = std::move(*toKeep), clip] {
+      cache.Store(text, kOutputSampleRate, clip->samples);
+    }));
+  return clip;
 }
 
 SoundLibrary::SoundLibrary(std::filesystem::path folder, SoundCache cache)
@@ -69,6 +94,7 @@ void SoundLibrary::StopBackground() {
   stopping_ = true;
   if (worker_.joinable()) worker_.join();
   stopping_ = false;
+  stores_.clear();  // each waits for its entry to be written
 }
 
 void SoundLibrary::SetFolder(std::filesystem::path folder) {
@@ -84,7 +110,8 @@ void SoundLibrary::SetCache(SoundCache cache) {
 }
 
 void SoundLibrary::Render(Pending& pending) const {
-  pending.result.samples = ReadAndRender(folder_ / (pending.name + ".json"), cache_, pending.result.problems);
+  pending.result.samples =
+      ReadAndRender(folder_ / (pending.name + ".json"), cache_, pending.result.problems, KeepNow(cache_));
 }
 
 ClipPtr SoundLibrary::Get(std::string_view name) {
@@ -96,7 +123,7 @@ ClipPtr SoundLibrary::Get(std::string_view name) {
     std::call_once(pending->once, [&] { Render(*pending); });  // waits if the worker has it
     clip = ClipFrom(std::move(pending->result.samples), pending->result.problems, pending->name);
   } else if (IsPlainName(name)) {
-    clip = LoadSoundRecipeFile(folder_ / (std::string(name) + ".json"), std::string(name), cache_);
+    clip = RenderOnThisThread(name);
   } else {
     Log::Error("sound \"", name, "\": not a recipe name (a file name in ", folder_.string(),
                " without .json); it plays as silence");

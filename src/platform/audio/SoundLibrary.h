@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -58,6 +59,7 @@ class SoundLibrary {
     Rendered result;
   };
   void Render(Pending& pending) const;
+  ClipPtr RenderOnThisThread(std::string_view name);
   void StopBackground();
 
   std::filesystem::path folder_;
@@ -65,6 +67,7 @@ class SoundLibrary {
   std::map<std::string, ClipPtr, std::less<>> clips_;
   std::map<std::string, std::shared_ptr<Pending>, std::less<>> pending_;
   std::thread worker_;
+  std::vector<std::future<void>> stores_;  // cache entries being written
   std::atomic<bool> stopping_{false};
 };
 
