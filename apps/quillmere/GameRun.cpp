@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/standins/Analytics.h"
 #include "platform/base/DataFolder.h"
 #include "platform/engine/Engine.h"
@@ -170,6 +171,8 @@ int RunGame(const Options& options) {
     return 2;
   }
   Log::Info("start-up took ", SecondsSince(started) * 1000.0, " ms; seed ", seed);
+  // The first scene has what it needs; later scenes' sounds are rendered meanwhile.
+  if (auto* mixer = engine.FindSystem<AudioMixer>()) mixer->sounds().RenderRestInBackground();
 
   InputRecordingWriter recording;
   if (options.recordFile) {

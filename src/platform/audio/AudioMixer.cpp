@@ -25,7 +25,8 @@ float GlideCutoff(float from, float to, double t) {
 
 }  // namespace
 
-AudioMixer::AudioMixer(Engine& engine) : EngineSystem(engine), sounds_(QM_SOURCE_ASSETS "/sounds") {
+AudioMixer::AudioMixer(Engine& engine)
+    : EngineSystem(engine), sounds_(QM_SOURCE_ASSETS "/sounds", SoundCache(SoundCache::DefaultFolder())) {
   LoadConfig(QM_SOURCE_ASSETS "/audio/mixer.json");
 }
 

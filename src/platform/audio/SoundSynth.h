@@ -3,12 +3,18 @@
 // its start, and the loop joins without a click.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundRecipe.h"
 
 namespace qm {
+
+// Raise this whenever a change here or in the oscillators and filters changes what a
+// recipe sounds like: rendered sounds kept on disk (SoundCache) carry it and older ones
+// are rendered again.
+inline constexpr uint32_t kSynthVersion = 1;
 
 std::vector<float> RenderRecipe(const SoundRecipe& recipe, int sampleRate = kOutputSampleRate);
 

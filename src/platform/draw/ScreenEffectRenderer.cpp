@@ -151,7 +151,7 @@ void ScreenEffectRenderer::DrawChannelSplitByPixels(const ChannelSplitPass& spli
     return;
   }
   splitPixels_.resize(pixels_.size());
-  SplitChannels(split, pixels_.data(), splitPixels_.data(), width, height);
+  SplitChannels(split, pixels_.data(), splitPixels_.data(), width, height, splitShifts_);
   if (!PutBack(splitPixels_, width)) WarnOnce(warnedSplit_, "no colour split: the split picture cannot be put back");
   stats_.split = true;
 }

@@ -62,6 +62,7 @@ class ScreenEffectRenderer {
   VignettePass vignetteBaked_;
   std::vector<uint8_t> pixels_;
   std::vector<uint8_t> splitPixels_;
+  ChannelSplitShifts splitShifts_;  // kept: the same every frame of one screen size
   std::vector<SDL_Vertex> splitVertices_;  // the warped mesh, made anew each frame
   std::vector<int> splitIndices_;          // its triangles, the same every frame
   bool warnedSplit_ = false;

@@ -74,17 +74,40 @@ Vec2 RedChannelOffset(const ChannelSplitPass& split, Vec2 screen01) {
   return fromCentre / length * (0.5f * split.amount * d * d);
 }
 
-void SplitChannels(const ChannelSplitPass& split, const uint8_t* in, uint8_t* out, int width, int height) {
-  const auto index = [width](int x, int y) { return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4; };
+void ChannelSplitShifts::Prepare(const ChannelSplitPass& split, int width, int height) {
+  if (amount_ == split.amount && width_ == width && height_ == height && !shifts_.empty()) return;
+  amount_ = split.amount;
+  width_ = width;
+  height_ = height;
+  shifts_.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 2);
+  size_t at = 0;
   for (int y = 0; y < height; ++y) {
     const float dy = (y + 0.5f) / height - 0.5f;
     for (int x = 0; x < width; ++x) {
       const float dx = (x + 0.5f) / width - 0.5f;
       // RedChannelOffset written out: (point - centre) x distance x amount, in pixels.
       const float reach = split.amount * std::sqrt(dx * dx + dy * dy);
-      const int shiftX = static_cast<int>(std::lround(reach * dx * width));
-      const int shiftY = static_cast<int>(std::lround(reach * dy * height));
-      const size_t here = index(x, y);
+      // Clamped to the screen first: a shift never needs to reach further than across it.
+      shifts_[at++] = static_cast<int16_t>(std::clamp(std::lround(reach * dx * width), -32767L, 32767L));
+      shifts_[at++] = static_cast<int16_t>(std::clamp(std::lround(reach * dy * height), -32767L, 32767L));
+    }
+  }
+}
+
+void SplitChannels(const ChannelSplitPass& split, const uint8_t* in, uint8_t* out, int width, int height) {
+  ChannelSplitShifts shifts;
+  SplitChannels(split, in, out, width, height, shifts);
+}
+
+void SplitChannels(const ChannelSplitPass& split, const uint8_t* in, uint8_t* out, int width, int height,
+                   ChannelSplitShifts& shifts) {
+  shifts.Prepare(split, width, height);
+  const auto index = [width](int x, int y) { return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4; };
+  size_t pixel = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x, ++pixel) {
+      const int shiftX = shifts.shiftX(pixel), shiftY = shifts.shiftY(pixel);
+      const size_t here = pixel * 4;
       out[here + 0] = in[index(std::clamp(x + shiftX, 0, width - 1), std::clamp(y + shiftY, 0, height - 1)) + 0];
       out[here + 1] = in[here + 1];
       out[here + 2] = in[index(std::clamp(x - shiftX, 0, width - 1), std::clamp(y - shiftY, 0, height - 1)) + 2];

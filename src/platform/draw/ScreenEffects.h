@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/base/Math.h"
 
@@ -67,6 +68,26 @@ Vec2 RedChannelOffset(const ChannelSplitPass& split, Vec2 screen01);
 // The colour split done by hand on 8-bit RGBA pixels (`in` and `out` apart, width x height,
 // rows from the top): red and blue each read from the nearest pixel RedChannelOffset names.
 void SplitChannels(const ChannelSplitPass& split, const uint8_t* in, uint8_t* out, int width, int height);
+
+// The pixel shifts of a colour split, worked out once per screen size and amount (a square
+// root and two roundings a pixel, a third of the split's cost when done every frame).
+class ChannelSplitShifts {
+ public:
+  // Brings the table up to date for this split and size; at once when nothing changed.
+  void Prepare(const ChannelSplitPass& split, int width, int height);
+  // The red shift of pixel i across and down (blue's is the opposite).
+  int shiftX(size_t pixel) const { return shifts_[pixel * 2]; }
+  int shiftY(size_t pixel) const { return shifts_[pixel * 2 + 1]; }
+
+ private:
+  float amount_ = 0.0f;
+  int width_ = 0, height_ = 0;
+  std::vector<int16_t> shifts_;
+};
+
+// The same split, with the shifts kept in `shifts` between frames.
+void SplitChannels(const ChannelSplitPass& split, const uint8_t* in, uint8_t* out, int width, int height,
+                   ChannelSplitShifts& shifts);
 
 // Grades 8-bit RGBA pixels in place (alpha untouched), as ColorCorrectionPass::Apply does
 // to within rounding.

@@ -119,5 +119,24 @@ TEST(ChannelSplitTest, SplittingByHandMovesRedAndBlueAndRepeatsTheEdge) {
   EXPECT_EQ(out[38 * 4 + 0], 77) << "reading past the right edge repeats the edge";
 }
 
+// The shifts kept between frames are worked out again when the screen or the amount changes.
+TEST(ChannelSplitTest, KeptShiftsFollowANewSizeOrAmount) {
+  struct Frame {
+    int width, height;
+    float amount;
+  };
+  const Frame frames[] = {{40, 30, 0.8f}, {40, 30, 0.8f}, {30, 40, 0.8f}, {30, 40, 0.3f}, {64, 8, 0.3f}};
+  ChannelSplitShifts kept;
+  for (const Frame& f : frames) {
+    const size_t bytes = static_cast<size_t>(f.width) * static_cast<size_t>(f.height) * 4;
+    std::vector<uint8_t> in(bytes), fresh(bytes), reused(bytes);
+    for (size_t i = 0; i < bytes; ++i) in[i] = static_cast<uint8_t>(i * 37 % 251);
+    const ChannelSplitPass split{true, f.amount};
+    SplitChannels(split, in.data(), fresh.data(), f.width, f.height);
+    SplitChannels(split, in.data(), reused.data(), f.width, f.height, kept);
+    EXPECT_EQ(reused, fresh) << f.width << "x" << f.height << " at " << f.amount;
+  }
+}
+
 }  // namespace
 }  // namespace qm::testing
