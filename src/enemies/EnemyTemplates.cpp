@@ -173,7 +173,7 @@ GameObject& BuildMissileTemplate(Scene& scene, const EnemyTunables& tunables) {
   movement.negativeXrate = tunables.missileNegativeXrate;
   movement.positiveXrate = tunables.missilePositiveXrate;
   movement.bulletSpeed = tunables.bulletSpeed;
-  SpriteChild(*missile, "Body", "missile", Vec3(0.35f, 0.7f, 1.0f), kShotSortingOrder);
+  SpriteChild(*missile, "Body", "missile", Vec3(0.6f, 0.85f, 1.0f), kShotSortingOrder);  // wide enough to read
   AddSpark(*missile, 0.2f);
   return scene.AddTemplate(std::move(missile));
 }

@@ -54,7 +54,7 @@ Text& ResultRow(Scene& scene, GameObject& sheet, const std::string& name, float 
   Text& label = PhraseLabel(scene, sheet, name + " Label", Vec2(-10.0f, y), Vec2(210.0f, 44.0f), phrase, 27);
   label.alignment = TextAnchor::MiddleLeft;
   label.color = kFaintInk;
-  Text& value = Label(scene, sheet, name, Vec2(115.0f, y), Vec2(110.0f, 44.0f), "0", 34);
+  Text& value = Label(scene, sheet, name, Vec2(103.0f, y), Vec2(110.0f, 44.0f), "0", 34);
   value.alignment = TextAnchor::MiddleRight;
   return value;
 }

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "core/DataStorage.h"
 #include "core/PrefsNames.h"
@@ -17,6 +20,8 @@
 #include "round/CameraController.h"
 #include "round/EnergyBarController.h"
 #include "round/GameOverScript.h"
+#include "round/RoundLayers.h"
+#include "platform/ui/Canvas.h"
 #include "scenes/GameScenes.h"
 
 namespace qm::testing {
@@ -33,6 +38,11 @@ class LevelSceneTest : public RoundTest {
     return value && std::holds_alternative<T>(*value) ? std::get<T>(*value) : T{};
   }
 };
+
+void CollectCanvases(const GameObject& object, std::vector<const Canvas*>& found) {
+  for (const Canvas* canvas : object.GetComponents<Canvas>()) found.push_back(canvas);
+  for (const auto& child : object.children()) CollectCanvases(*child, found);
+}
 
 void CollectAnimators(const GameObject& object, std::vector<const Animator*>& found) {
   for (const Animator* animator : object.GetComponents<Animator>()) found.push_back(animator);
@@ -91,6 +101,40 @@ TEST_F(LevelSceneTest, TheRoundControllerIsWiredToEveryPartOfTheRound) {
   EXPECT_EQ(r.levelManager->gameManager.get(), &r);
   EXPECT_TRUE(r.bonusScoreText->gameObject().isTemplate());
   EXPECT_EQ(r.gameoverPanelLeft->CharacterSprites.size(), 9u);
+}
+
+// Every canvas of the round names its layer, in the one order of the round's screen: the
+// star's number under the hearts and score, the banners under the panels, the popups under
+// the curtain. A new canvas must be added here with its layer.
+TEST_F(LevelSceneTest, EveryCanvasOfTheRoundDeclaresItsLayer) {
+  StartRound();
+  const std::map<std::string, DrawLayer> expected = {
+      {"World Canvas", RoundLayer::FieldEffects},   {"Index", RoundLayer::FieldEffects},
+      {"Round UI Canvas", RoundLayer::RoundUI},     {"Energy Bar", RoundLayer::RoundUI},
+      {"Star Pointer Canvas", RoundLayer::RoundUI}, {"Banner Canvas", RoundLayer::Banners},
+      {"Level Canvas", RoundLayer::Banners},        {"Panel World Canvas", RoundLayer::Panels},
+      {"Panel Canvas", RoundLayer::Panels},         {"Popup Canvas", RoundLayer::Popups},
+      {"Curtain Canvas", RoundLayer::Curtain},
+  };
+  Frames(30);  // the star and its number are out
+  std::vector<const Canvas*> canvases;
+  for (const auto& root : engine.activeScene().roots()) CollectCanvases(*root, canvases);
+  int checked = 0;
+  for (const Canvas* canvas : canvases) {
+    if (!canvas->isRootCanvas()) continue;
+    std::string name = canvas->gameObject().name;
+    if (name.size() > 7 && name.compare(name.size() - 7, 7, "(Clone)") == 0) name.resize(name.size() - 7);
+    const auto found = expected.find(name);
+    ASSERT_NE(found, expected.end()) << "a canvas with no declared layer: " << name;
+    EXPECT_EQ(canvas->effectiveLayer(), found->second) << name;
+    ++checked;
+  }
+  EXPECT_GE(checked, 10);
+  EXPECT_LT(RoundLayer::FieldEffects, RoundLayer::RoundUI);
+  EXPECT_LT(RoundLayer::RoundUI, RoundLayer::Banners);
+  EXPECT_LT(RoundLayer::Banners, RoundLayer::Panels);
+  EXPECT_LT(RoundLayer::Panels, RoundLayer::Popups);
+  EXPECT_LT(RoundLayer::Popups, RoundLayer::Curtain);
 }
 
 TEST_F(LevelSceneTest, TheSelectedHeadSpawnsAtFiveAndABrokenChoiceFallsBack) {
