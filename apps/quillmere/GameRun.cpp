@@ -69,13 +69,13 @@ class DataFolderSession {
   std::optional<ThrowAwayDataFolder> throwAway_;  // destroyed after the files are closed
 };
 
-uint64_t ChooseSeed(const Options& options, const InputRecording* replay) {
+uint64_t ChooseSeed(const Options& options, const InputRecordingStream* replay) {
   if (options.seed) return *options.seed;
   if (replay && replay->seed) return *replay->seed;
   return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-float ChooseFrameTime(const Options& options, const InputRecording* replay) {
+float ChooseFrameTime(const Options& options, const InputRecordingStream* replay) {
   if (!options.fixedDeltaTimeGiven && replay && replay->fixedDeltaTime) return *replay->fixedDeltaTime;
   return options.fixedDeltaTime;
 }
@@ -116,11 +116,12 @@ int RunGame(const Options& options) {
   DataFolderSession dataFolder;
   if (!dataFolder.Open(options)) return 2;
 
-  std::optional<InputRecording> replay;
+  // The replay is read from its file as the frames come: a long one is never held in memory.
+  std::optional<InputRecordingStream> replay;
   if (options.replayFile) {
     std::string error;
-    replay = InputRecording::Load(*options.replayFile, &error);
-    if (!replay) {
+    replay.emplace();
+    if (!replay->Open(*options.replayFile, &error)) {
       Log::Error("cannot replay: ", error);
       return 2;
     }
@@ -146,8 +147,7 @@ int RunGame(const Options& options) {
       return 2;
     }
   }
-  std::optional<InputReplayer> replayer;
-  if (replay) replayer.emplace(*replay);
+  InputRecordingStream* replayer = replay ? &*replay : nullptr;
 
   WindowRun window(engine, options);
   std::optional<RoundTally> tally;

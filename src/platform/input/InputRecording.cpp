@@ -193,63 +193,193 @@ InputRecordingWriter::~InputRecordingWriter() {
 }
 
 
-std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::string* error) {
-  InputRecording recording;
-  bool sawVersion = false;
-  int lineNumber = 0;
-  int64_t lastFrame = 0;
-  const auto fail = [&](const std::string& why) -> std::optional<InputRecording> {
-    if (error) *error = "line " + std::to_string(lineNumber) + ": " + why;
-    return std::nullopt;
+namespace {
+
+// Reads a recording line by line, keeping only what the next line needs to be checked, so
+// the whole file never has to be in memory.
+class LineParser {
+ public:
+  struct Item {
+    enum class Kind { None, Seed, FixedDt, FrameTime, Event } kind = Kind::None;
+    uint64_t seed = 0;
+    float fixedDt = 0.0f;
+    RecordedFrameTime frameTime;
+    RecordedEvent event;
   };
-  while (!text.empty()) {
-    ++lineNumber;
-    const size_t newline = text.find('\n');
-    std::string_view line = text.substr(0, newline);
-    text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
+
+  // The line's item (Kind::None for a blank or comment line), or nullopt with `error`
+  // ("line N: why").
+  std::optional<Item> Feed(std::string_view line, std::string& error) {
+    ++lineNumber_;
+    const auto fail = [&](const std::string& why) -> std::optional<Item> {
+      error = "line " + std::to_string(lineNumber_) + ": " + why;
+      return std::nullopt;
+    };
     if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     const auto w = Words(line);
-    if (w.empty()) continue;
-    if (!sawVersion) {
+    Item item;
+    if (w.empty()) return item;
+    if (!sawVersion_) {
       if (w.size() != 2 || w[0] != "quillmere-input" || w[1] != "1") return fail("expected \"quillmere-input 1\"");
-      sawVersion = true;
-      continue;
+      sawVersion_ = true;
+      return item;
     }
     if (w[0] == "seed") {
       std::string why = "a seed is one number";
       const auto seed = w.size() == 2 ? FieldChecks::Integer(w[1], FieldChecks::kSeed, why) : std::nullopt;
       if (!seed) return fail("bad seed: " + why);
-      recording.seed = static_cast<uint64_t>(*seed);
-      continue;
+      item.kind = Item::Kind::Seed;
+      item.seed = static_cast<uint64_t>(*seed);
+      return item;
     }
     if (w[0] == "fixed-dt") {
       std::string why = "fixed-dt is one number";
       const auto dt = w.size() == 2 ? FieldChecks::Real(w[1], FieldChecks::kFixedFrameTime, why) : std::nullopt;
       if (!dt) return fail("bad fixed-dt: " + why);
-      recording.fixedDeltaTime = static_cast<float>(*dt);
-      continue;
+      item.kind = Item::Kind::FixedDt;
+      item.fixedDt = static_cast<float>(*dt);
+      return item;
     }
     RecordedEvent recorded;
     if (w.size() < 2 || !ParseInteger(w[0], kFrameNumber, recorded.frame)) return fail("expected a frame number");
-    if (recorded.frame < lastFrame) return fail("frames must not go back");
-    lastFrame = recorded.frame;
+    if (recorded.frame < lastFrame_) return fail("frames must not go back");
+    lastFrame_ = recorded.frame;
     if (w[1] == "frame-time") {
       RecordedFrameTime time{recorded.frame, 0.0f};
       if (w.size() != 3 || !ParseFloat(w[2], FieldChecks::kFrameLength, time.seconds))
         return fail("frame-time takes the frame's length in seconds, 0 to 1");
-      if (!recording.frameTimes.empty() && recording.frameTimes.back().frame == time.frame)
-        return fail("a frame has one frame-time");
-      recording.frameTimes.push_back(time);
-      continue;
+      if (lastFrameTime_ == time.frame) return fail("a frame has one frame-time");
+      lastFrameTime_ = time.frame;
+      item.kind = Item::Kind::FrameTime;
+      item.frameTime = time;
+      return item;
     }
     if (const std::string why = ReadEvent(w, recorded.event); !why.empty()) return fail(why);
-    recording.events.push_back(recorded);
+    item.kind = Item::Kind::Event;
+    item.event = recorded;
+    return item;
   }
-  if (!sawVersion) {
-    lineNumber = 1;
-    return fail("not an input recording (expected \"quillmere-input 1\")");
+
+  // At the end: whether the text was a recording at all.
+  bool Finish(std::string& error) const {
+    if (sawVersion_) return true;
+    error = "line 1: not an input recording (expected \"quillmere-input 1\")";
+    return false;
+  }
+
+ private:
+  bool sawVersion_ = false;
+  int64_t lineNumber_ = 0;
+  int64_t lastFrame_ = 0;
+  int64_t lastFrameTime_ = 0;
+};
+
+}  // namespace
+
+std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::string* error) {
+  InputRecording recording;
+  LineParser parser;
+  std::string why;
+  while (!text.empty()) {
+    const size_t newline = text.find('\n');
+    const std::string_view line = text.substr(0, newline);
+    text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
+    const auto item = parser.Feed(line, why);
+    if (!item) {
+      if (error) *error = why;
+      return std::nullopt;
+    }
+    using Kind = LineParser::Item::Kind;
+    if (item->kind == Kind::Seed) recording.seed = item->seed;
+    if (item->kind == Kind::FixedDt) recording.fixedDeltaTime = item->fixedDt;
+    if (item->kind == Kind::FrameTime) recording.frameTimes.push_back(item->frameTime);
+    if (item->kind == Kind::Event) recording.events.push_back(item->event);
+  }
+  if (!parser.Finish(why)) {
+    if (error) *error = why;
+    return std::nullopt;
   }
   return recording;
+}
+
+struct InputRecordingStream::State {
+  std::ifstream in;
+  LineParser parser;
+  std::optional<LineParser::Item> pending;  // the first item of a later frame
+  int64_t loadedFrame = 0;
+  std::vector<InputEvent> events;           // of loadedFrame
+  std::optional<float> frameTime;           // of loadedFrame
+
+  // Reads the items of `frame`, skipping any of earlier frames (the past is never replayed).
+  void Load(int64_t frame) {
+    if (frame == loadedFrame) return;
+    loadedFrame = frame;
+    events.clear();
+    frameTime.reset();
+    std::string line, why;
+    while (true) {
+      if (!pending) {
+        if (!std::getline(in, line)) return;
+        pending = parser.Feed(line, why);  // checked by Open: cannot fail unless the file changed
+        if (!pending) return;
+      }
+      using Kind = LineParser::Item::Kind;
+      const Kind kind = pending->kind;
+      if (kind != Kind::Event && kind != Kind::FrameTime) {
+        pending.reset();
+        continue;
+      }
+      const int64_t at = kind == Kind::Event ? pending->event.frame : pending->frameTime.frame;
+      if (at > frame) return;
+      if (at == frame && kind == Kind::Event) events.push_back(pending->event.event);
+      if (at == frame && kind == Kind::FrameTime) frameTime = pending->frameTime.seconds;
+      pending.reset();
+    }
+  }
+};
+
+InputRecordingStream::InputRecordingStream() = default;
+InputRecordingStream::~InputRecordingStream() = default;
+
+bool InputRecordingStream::Open(const std::filesystem::path& file, std::string* error) {
+  // A first pass checks every line and finds the seed and fixed-dt; the replay then reads
+  // the file again as its frames come.
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot read " + file.string();
+    return false;
+  }
+  LineParser parser;
+  std::string line, why;
+  while (std::getline(in, line)) {
+    const auto item = parser.Feed(line, why);
+    if (!item) {
+      if (error) *error = file.string() + ": " + why;
+      return false;
+    }
+    if (item->kind == LineParser::Item::Kind::Seed) seed = item->seed;
+    if (item->kind == LineParser::Item::Kind::FixedDt) fixedDeltaTime = item->fixedDt;
+  }
+  if (in.bad() || !parser.Finish(why)) {
+    if (error) *error = file.string() + ": " + (in.bad() ? std::string("cannot read it to the end") : why);
+    return false;
+  }
+  state_ = std::make_unique<State>();
+  state_->in.open(file, std::ios::binary);
+  if (!state_->in && error) *error = "cannot read " + file.string();
+  return static_cast<bool>(state_->in);
+}
+
+void InputRecordingStream::InjectFrame(Input& input, int64_t frame) {
+  if (!state_) return;
+  state_->Load(frame);
+  for (const InputEvent& event : state_->events) input.Inject(event);
+}
+
+std::optional<float> InputRecordingStream::FrameTime(int64_t frame) {
+  if (!state_) return std::nullopt;
+  state_->Load(frame);
+  return state_->frameTime;
 }
 
 std::optional<InputRecording> InputRecording::Load(const std::filesystem::path& file, std::string* error) {

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,30 @@ class InputRecordingWriter {
   std::filesystem::path file_;
   std::FILE* out_ = nullptr;
   bool failed_ = false;
+};
+
+// A recording replayed straight from its file, read line by line as its frames come, so
+// a long recording is never held in memory. Open() checks the whole file first, with the
+// same errors as InputRecording::Parse.
+class InputRecordingStream {
+ public:
+  InputRecordingStream();
+  ~InputRecordingStream();
+  InputRecordingStream(const InputRecordingStream&) = delete;
+  InputRecordingStream& operator=(const InputRecordingStream&) = delete;
+
+  bool Open(const std::filesystem::path& file, std::string* error);
+  // Injects every event recorded for `frame`; frames go forward only.
+  void InjectFrame(Input& input, int64_t frame);
+  // How long `frame` lasted when it was recorded, if it was not the fixed step.
+  std::optional<float> FrameTime(int64_t frame);
+
+  std::optional<uint64_t> seed;
+  std::optional<float> fixedDeltaTime;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 // Feeds a recording into the input, frame by frame, before each frame is stepped.

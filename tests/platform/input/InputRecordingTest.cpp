@@ -4,6 +4,10 @@
 #include "platform/input/InputRecording.h"
 #include "platform/engine/SceneHash.h"
 
+#include <fstream>
+
+#include "platform/TempFolder.h"
+
 namespace qm::testing {
 namespace {
 
@@ -161,3 +165,41 @@ TEST_F(ReplayTest, ReplayingARecordingReproducesTheRun) {
 
 }  // namespace
 }  // namespace qm::testing
+
+namespace qm {
+namespace {
+
+// A replay read from its file as the frames come gives what the whole recording holds,
+// and refuses a bad file up front with the same reason.
+TEST(InputRecordingStream, ReplaysFromTheFileFrameByFrame) {
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder / "run.txt";
+  const std::string text =
+      "quillmere-input 1\nseed 42\nfixed-dt 0.02\n2 frame-time 0.03125\n2 touch-down 0 800 400\n2 key-down escape\n"
+      "5 key-up escape\n9 frame-time 0.1\n12 touch-up 0 810 420\n";
+  { std::ofstream(file, std::ios::binary) << text; }
+  InputRecordingStream stream;
+  std::string error;
+  ASSERT_TRUE(stream.Open(file, &error)) << error;
+  EXPECT_EQ(stream.seed, 42u);
+  EXPECT_EQ(stream.fixedDeltaTime, 0.02f);
+  Input input;
+  std::vector<std::pair<int64_t, size_t>> eventsByFrame;
+  for (int64_t frame = 1; frame <= 13; ++frame) {
+    if (frame == 9) continue;  // a frame the run skipped: its items are never replayed late
+    stream.InjectFrame(input, frame);
+    const std::optional<float> length = stream.FrameTime(frame);
+    EXPECT_EQ(length, frame == 2 ? std::optional<float>(0.03125f) : std::nullopt) << frame;
+    input.BeginFrame(static_cast<double>(frame));
+    if (!input.appliedEvents().empty()) eventsByFrame.emplace_back(frame, input.appliedEvents().size());
+  }
+  EXPECT_EQ(eventsByFrame, (std::vector<std::pair<int64_t, size_t>>{{2, 2}, {5, 1}, {12, 1}}));
+
+  { std::ofstream(file, std::ios::binary) << "quillmere-input 1\nfixed-dt 1e-30\n"; }
+  InputRecordingStream bad;
+  EXPECT_FALSE(bad.Open(file, &error));
+  EXPECT_EQ(error, file.string() + ": line 2: bad fixed-dt: \"1e-30\" is not from 0.0001 to 1");
+}
+
+}  // namespace
+}  // namespace qm
