@@ -4,7 +4,10 @@
 
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <system_error>
@@ -30,6 +33,14 @@ struct FuzzFolder {
   }
   FuzzFolder(const FuzzFolder&) = delete;
   FuzzFolder& operator=(const FuzzFolder&) = delete;
+
+  // Writes the fuzzer's bytes as the whole of the file `name` inside the folder.
+  std::filesystem::path Write(const std::string& name, const uint8_t* data, size_t size) const {
+    const std::filesystem::path file = path / name;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return file;
+  }
 
   // Removes everything inside, for targets whose input leaves more files behind.
   void Empty() const {

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "FuzzFolder.h"
@@ -13,11 +12,7 @@ namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const qm::fuzz::FuzzFolder folder("prefs");
-  const fs::path file = folder.path / "prefs.sqlite";
-  {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  const fs::path file = folder.Write("prefs.sqlite", data, size);
   {
     auto store = qm::KeyValueStore::Open(file);
     store->GetInt("coins", 1);

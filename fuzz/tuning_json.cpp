@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "FuzzFolder.h"
@@ -13,11 +12,7 @@ namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const qm::fuzz::FuzzFolder folder("tuning");
-  const fs::path file = folder.path / "tuning.json";
-  {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  const fs::path file = folder.Write("tuning.json", data, size);
   qm::RemoteTuning::Load(file);
   qm::RemoteTuning::GetInt("lives", 3);
   qm::RemoteTuning::GetInt("", 0);

@@ -6,18 +6,24 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "platform/standins/Analytics.h"
 #include "platform/base/DataFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputRecording.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/SaveFingerprint.h"
 #include "platform/base/Log.h"
 #include "platform/standins/RemoteTuning.h"
 #include "platform/standins/RunReport.h"
 #include "platform/engine/SceneHash.h"
 #include "scenes/Autopilot.h"
 #include "scenes/GameScenes.h"
+#include "platform/standins/VersionFeed.h"
+#include "scenes/StartScene.h"
+#include "menus/LanguageChoice.h"
 
 namespace qm {
 namespace {
@@ -56,9 +62,16 @@ class DataFolderSession {
     TellOfSoundSavesMovedAside(*folder / "prefs.sqlite");
     RemoteTuning::Load(*folder / "tuning.json");
     Analytics::Open(*folder / "analytics.jsonl");
+    VersionFeed::Load(std::filesystem::path(QM_SOURCE_ASSETS) / "services" / "version_feed.json",
+                      *folder / "version_feed.json");
     Log::Info("saved state opened in ", SecondsSince(started) * 1000.0, " ms");
+    std::string why;
+    saveFingerprint_ = SaveFingerprint(*folder / "prefs.sqlite", &why);
+    if (!saveFingerprint_) Log::Warning("the save's fingerprint cannot be taken: ", why);
     return true;
   }
+  // The save as the run found it: a replay reproduces its run only from the same one.
+  const std::optional<std::string>& saveFingerprint() const { return saveFingerprint_; }
   ~DataFolderSession() {
     Prefs::Install(nullptr);
     Analytics::Close();
@@ -67,15 +80,30 @@ class DataFolderSession {
 
  private:
   std::optional<ThrowAwayDataFolder> throwAway_;  // destroyed after the files are closed
+  std::optional<std::string> saveFingerprint_;
 };
 
-uint64_t ChooseSeed(const Options& options, const InputRecordingStream* replay) {
+// A replay reproduces its run only from the save the run started from.
+void CheckReplaySave(const InputRecording& replay, const std::optional<std::string>& save) {
+  if (!replay.saveFingerprint || !save || *replay.saveFingerprint == *save) return;
+  Log::Warning("replay: the recording started from another save (", *replay.saveFingerprint, ", this one is ", *save,
+               "); the run may not match the recorded one");
+}
+
+// Where the run stops: --frames, else a replay's own length, else (headless) 600 frames.
+std::optional<int64_t> FrameLimit(const Options& options, const InputRecording* replay) {
+  if (options.frames) return options.frames;
+  if (replay && replay->length() > 0) return replay->length();
+  return std::nullopt;
+}
+
+uint64_t ChooseSeed(const Options& options, const InputRecording* replay) {
   if (options.seed) return *options.seed;
   if (replay && replay->seed) return *replay->seed;
   return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-float ChooseFrameTime(const Options& options, const InputRecordingStream* replay) {
+float ChooseFrameTime(const Options& options, const InputRecording* replay) {
   if (!options.fixedDeltaTimeGiven && replay && replay->fixedDeltaTime) return *replay->fixedDeltaTime;
   return options.fixedDeltaTime;
 }
@@ -115,22 +143,26 @@ int RunGame(const Options& options) {
   StopSignals::Catch();  // before the window opens, so SDL leaves them to us
   DataFolderSession dataFolder;
   if (!dataFolder.Open(options)) return 2;
+  const std::optional<std::string>& save = dataFolder.saveFingerprint();
 
-  // The replay is read from its file as the frames come: a long one is never held in memory.
-  std::optional<InputRecordingStream> replay;
+  std::optional<InputRecording> replay;
   if (options.replayFile) {
     std::string error;
-    replay.emplace();
-    if (!replay->Open(*options.replayFile, &error)) {
+    replay = InputRecording::Load(*options.replayFile, &error);
+    if (!replay) {
       Log::Error("cannot replay: ", error);
       return 2;
     }
+    CheckReplaySave(*replay, save);
   }
   const uint64_t seed = ChooseSeed(options, replay ? &*replay : nullptr);
   const float frameTime = ChooseFrameTime(options, replay ? &*replay : nullptr);
   Engine engine(seed);
   RegisterGameScenes(engine, options.launch);
+  ApplyStartLanguage(engine, options.language);
   const std::string firstScene = options.scene.empty() ? std::string(kStartSceneName) : options.scene;
+  // Another first scene still finds the process prepared as start-up leaves it.
+  if (firstScene != kStartSceneName && engine.HasScene(firstScene)) PrepareProcessLikeStartUp(engine, options.launch);
   if (!engine.LoadSceneNow(firstScene)) {
     std::cerr << "quillmere: no scene named \"" << firstScene << "\"; scenes of this build:";
     for (std::string_view name : GameSceneNames()) std::cerr << " \"" << name << "\"";
@@ -142,12 +174,13 @@ int RunGame(const Options& options) {
   InputRecordingWriter recording;
   if (options.recordFile) {
     std::string error;
-    if (!recording.Open(*options.recordFile, seed, frameTime, &error)) {
+    if (!recording.Open(*options.recordFile, seed, frameTime, save, &error)) {
       std::cerr << "quillmere: " << error << "\n";
       return 2;
     }
   }
-  InputRecordingStream* replayer = replay ? &*replay : nullptr;
+  std::optional<InputReplayer> replayer;
+  if (replay) replayer.emplace(*replay);
 
   WindowRun window(engine, options);
   std::optional<RoundTally> tally;
@@ -155,18 +188,20 @@ int RunGame(const Options& options) {
     tally.emplace(*options.rounds);
     Autopilot::againPressesLeft = *options.rounds - 1;
   }
-  // --rounds plays until its rounds are over; --frames, when given, still caps it.
-  int64_t headlessFrames =
-      options.frames.value_or(tally ? int64_t{*options.rounds} * kRoundFramesCap : kDefaultHeadlessFrames);
+  // --rounds plays until its rounds are over, a replay to its recording's end; --frames,
+  // when given, caps either.
+  std::optional<int64_t> frameLimit = FrameLimit(options, replay ? &*replay : nullptr);
+  if (!options.frames && tally) frameLimit = int64_t{*options.rounds} * kRoundFramesCap;
+  int64_t headlessFrames = frameLimit.value_or(kDefaultHeadlessFrames);
   int64_t framesRun = 0;  // a closed window or Ctrl+C ends the run early: the report says so
-  for (; window.KeepGoing(framesRun, headlessFrames); ++framesRun) {
+  for (; window.KeepGoing(framesRun, headlessFrames, frameLimit); ++framesRun) {
     const int64_t frame = engine.time.frameCount + 1;
     if (replayer) replayer->InjectFrame(engine.input, frame);
     window.Step(replayer ? replayer->FrameTime(frame).value_or(frameTime) : frameTime);
     if (options.recordFile) Record(engine, frameTime, recording);
     if (tally) {
       tally->AfterFrame(engine.System<RunReport>(), engine.time.frameCount);
-      if (tally->Done(engine.time.frameCount)) headlessFrames = framesRun + 1;  // this frame is the last
+      if (tally->Done(engine.time.frameCount)) headlessFrames = *(frameLimit = framesRun + 1);  // the last frame
     }
   }
   if (tally && tally->finished() < *options.rounds)
@@ -175,7 +210,7 @@ int RunGame(const Options& options) {
   int status = 0;
   if (options.recordFile) {
     std::string error;
-    if (!recording.Close(&error)) {
+    if (!recording.Close(framesRun, &error)) {
       Log::Error(error);
       status = 1;  // a recording that was asked for and lost is no success
     }

@@ -4,6 +4,9 @@
 
 #include <iostream>
 #include <map>
+#include <vector>
+
+#include "platform/localisation/Languages.h"
 
 #include "platform/base/DataFolder.h"
 #include "platform/base/FieldChecks.h"
@@ -35,10 +38,11 @@ std::string SavesFooter() {
 }
 
 constexpr const char* kNotYet =
-    "\nScenes of this build: \"Start\" (seeds the first launch, then asks for the main menu) and\n"
-    "\"Level\" (a round: the head, hearts, followers, stars, levels and the ground soldiers, snipers,\n"
-    "big soldiers and robots). Not in this build yet: the main menu and every other screen, aircraft,\n"
-    "trees, clouds and mystery boxes. Until the main menu exists, play a round with --scene Level.\n";
+    "\nScenes of this build: \"Start\" (the title card; seeds the first launch, checks the version,\n"
+    "then opens the main menu), \"Main Menu\", \"Level\" (a round: the head, hearts, followers, stars,\n"
+    "levels and the ground soldiers, snipers, big soldiers and robots), \"Credits\" and the developer\n"
+    "launcher \"TGFInit\". Not in this build yet: the tutorial, the shop, the spinner, the enemy\n"
+    "catalogue, aircraft, trees, clouds and mystery boxes (their menu buttons log the missing scene).\n";
 
 }  // namespace
 
@@ -82,8 +86,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_flag("--force-ads", o.launch.forceShowAds, "Developer: interstitials ignore the minimum level");
   app.add_flag("--debug", o.launch.debugBuild, "Developer: show the debug toggles in settings");
   app.add_flag("--autoplay", o.launch.autoplay, "Let the autopilot play the rounds (headless and demo runs)");
-  app.add_option("--width", o.windowWidth, "Window width in pixels (default 540)")->check(CLI::Range(90, 16384));
-  app.add_option("--height", o.windowHeight, "Window height in pixels (default 960)")->check(CLI::Range(160, 16384));
+  app.add_option("--control", o.launch.dodgerControl, "Developer: the scheme the \"Dodger\" scene starts with")
+      ->check(CLI::IsMember({"point", "delta", "tap", "joystick", "jetpacki"}))
+      ->option_text("point|delta|tap|joystick|jetpacki");
+  app.add_option("--width", o.windowWidth, "Window width in pixels (default 540; headless: the screenshot's, default 1080)")->check(CLI::Range(90, 16384));
+  app.add_option("--height", o.windowHeight, "Window height in pixels (default 960; headless: the screenshot's, default 1920)")->check(CLI::Range(160, 16384));
   app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
 
   app.add_option("--rounds", o.rounds,
@@ -103,6 +110,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   CLI::App* saveRestore = save->add_subcommand("restore", "Put a save moved aside back in place of the save");
   saveRestore->add_option("FILE", saveFile, "The file moved aside, as \"save list\" names it")->required();
   for (CLI::App* command : {saveList, saveCheck, saveRestore}) command->fallthrough();
+  std::vector<std::string> languages;
+  for (const Language& language : Languages()) languages.emplace_back(language.name);
+  std::string language;
+  app.add_option("--language", language,
+                 "Interface language, kept for later runs: English, ChineseSimplified, ChineseTraditional, German, "
+                 "Spanish, French, Italian, Japanese, Portuguese(Brazil) (default: the saved one, else the desktop's)")
+      ->option_text("NAME")
+      ->check(CLI::IsMember(languages));
 
   try {
     app.parse(argc, argv);
@@ -112,6 +127,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     return std::nullopt;
   }
   if (!dataDir.empty()) o.dataDir = dataDir;
+  if (!language.empty()) o.language = language;
   if (!record.empty()) o.recordFile = record;
   if (!replay.empty()) o.replayFile = replay;
   if (!screenshot.empty()) o.screenshotFile = screenshot;
@@ -127,6 +143,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     o.save->action = saveList->parsed() ? "list" : saveCheck->parsed() ? "check" : "restore";
     if (!saveFile.empty()) o.save->file = saveFile;
   }
+  o.windowSizeGiven = app.count("--width") > 0 || app.count("--height") > 0;
   return o;
 }
 

@@ -39,6 +39,9 @@ struct Options {
 
   // --rounds N with --autoplay: one process plays N rounds, pressing "Again" after each.
   std::optional<int> rounds;
+  // --width or --height was given: a headless screenshot then has that size too.
+  bool windowSizeGiven = false;
+  std::optional<std::string> language;  // --language: one of the nine interface languages
 };
 
 // Command-line checks built on FieldChecks, so an option refuses what a recording refuses

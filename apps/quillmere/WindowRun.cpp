@@ -1,9 +1,14 @@
 #include "quillmere/WindowRun.h"
 
+#include <array>
+
 #include "menus/FPSDisplay.h"
 #include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/draw/PictureFit.h"
+#include "platform/draw/Png.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/render/ScreenOutput.h"
 #include "quillmere/StopSignals.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -63,13 +68,13 @@ void WindowRun::ToggleFrameTimeDisplay() {
   if (FPSDisplay* display = frameTimeDisplay_.get()) display->SetEnabled(!display->enabled());
 }
 
-bool WindowRun::KeepGoing(int64_t framesDone, int64_t headlessFrames) {
+bool WindowRun::KeepGoing(int64_t framesDone, int64_t headlessFrames, std::optional<int64_t> windowLimit) {
   if (finished_) return false;
   bool more = false;
   if (const int signal = StopSignals::received()) {
     Log::Info(signal == SIGINT ? "SIGINT" : "SIGTERM", ": the run ends after ", framesDone, " frames");
   } else if (windowed_) {
-    more = !loop_->quitRequested() && (!options_.frames || framesDone < *options_.frames);
+    more = !loop_->quitRequested() && (!windowLimit || framesDone < *windowLimit);
   } else {
     more = framesDone < headlessFrames;
     if (loop_ && framesDone + 1 == headlessFrames) loop_->DrawNextFrame();
@@ -90,7 +95,21 @@ void WindowRun::Step(float fixedFrameTime) {
 void WindowRun::Finish() {
   if (finished_) return;
   finished_ = true;
-  if (options_.screenshotFile && loop_) loop_->SaveScreenshot(*options_.screenshotFile);
+  if (!options_.screenshotFile || !loop_) return;
+  if (windowed_ || !options_.windowSizeGiven) {
+    loop_->SaveScreenshot(*options_.screenshotFile);
+    return;
+  }
+  SaveSizedScreenshot(*options_.screenshotFile);
+}
+
+// Headless with --width/--height: the picture as a window of that size would show it.
+void WindowRun::SaveSizedScreenshot(const std::filesystem::path& file) {
+  constexpr std::array<uint8_t, 3> kWindowBars{24, 22, 20};
+  const std::optional<RgbImage> picture = engine_.System<ScreenOutput>().CaptureScreen();
+  if (!picture) return;
+  if (WritePng(file, FitPicture(*picture, options_.windowWidth, options_.windowHeight, kWindowBars)))
+    Log::Info("screenshot: ", file.string(), " (", options_.windowWidth, " x ", options_.windowHeight, ")");
 }
 
 }  // namespace qm

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/engine/Object.h"
 #include "quillmere/Options.h"
@@ -27,9 +29,10 @@ class WindowRun {
   ~WindowRun();
 
   // Whether the frame after `framesDone` frames runs: a headless run stops after
-  // `headlessFrames`, a windowed one on a quit or after --frames, either on SIGINT or
-  // SIGTERM. When it says no, the screenshot asked for is saved; it says no ever after.
-  bool KeepGoing(int64_t framesDone, int64_t headlessFrames);
+  // `headlessFrames`, a windowed one on a quit or after `windowLimit` (--frames, or a
+  // replay's length), either on SIGINT or SIGTERM. When it says no, the screenshot asked
+  // for is saved; it says no ever after.
+  bool KeepGoing(int64_t framesDone, int64_t headlessFrames, std::optional<int64_t> windowLimit);
   // One frame: `fixedFrameTime` long when headless, replaying or given --fixed-dt, else
   // as long as it really took.
   void Step(float fixedFrameTime);
@@ -42,6 +45,7 @@ class WindowRun {
   void AddFrameTimeDisplay();
   void ToggleFrameTimeDisplay();
   void Finish();
+  void SaveSizedScreenshot(const std::filesystem::path& file);
 
   Engine& engine_;
   const Options& options_;

@@ -15,6 +15,8 @@ class ISocialPlugin {
   virtual void SignOut() = 0;
   virtual void SumbitScoreToLeaderboard(int score) = 0;
   virtual void ShowLeaderboardUI() = 0;
+  // False for a build without a game service: there is no leaderboard to show.
+  virtual bool CanShowLeaderboard() const { return true; }
   virtual void ShowAchievementsUI() = 0;
   virtual void IncrementAchievement(float amount) = 0;
   virtual void UnlockAchievement() = 0;

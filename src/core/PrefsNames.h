@@ -36,6 +36,9 @@ struct PrefsNames {
   static constexpr std::string_view TREE_CATALOGUE_SHOWN = "tree_catalogue_shown";
   static constexpr std::string_view INVERT_CATALOGUE_SHOWN = "invert_catalogue_shown";
   static constexpr std::string_view LAST_INTERSTITIAL_AD_TIME = "last_interstitial_ad_time";
+
+  // The interface language by its name ("German", "Portuguese(Brazil)"), a string.
+  static constexpr std::string_view INTERFACE_LANGUAGE = "interface_language";
 };
 
 }  // namespace qm

@@ -138,7 +138,8 @@ GameObject& BuildBulletTemplate(Scene& scene, const char* tag, float speed, floa
   bullet->AddComponent<CircleCollider2D>().isTrigger = true;
   bullet->GetComponent<CircleCollider2D>()->radius = 0.15f * scale;
   bullet->AddComponent<ProjectileBase>().bulletSpeed = speed;
-  SpriteChild(*bullet, "Body", "bullet", Vec3(0.3f * scale, 0.3f * scale, 1.0f), kShotSortingOrder);
+  // Drawn well above its hit circle's size: a shot must read on a phone at the camera's widest.
+  SpriteChild(*bullet, "Body", "bullet", Vec3(0.8f * scale, 0.8f * scale, 1.0f), kShotSortingOrder);
   AddSpark(*bullet, 0.12f * scale);
   return scene.AddTemplate(std::move(bullet));
 }

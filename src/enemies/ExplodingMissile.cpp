@@ -35,7 +35,7 @@ void ExplodingMissile::Explode() {
   if (auto* blast = gameObject().GetComponent<CircleCollider2D>()) blast->radius = kBlastRadius;
   const EnemyAIBase* owner = shooter.get();
   const GameManager* round = owner ? owner->gameManager.get() : nullptr;
-  if (round && round->audioManager && explosionSound) round->audioManager->PlaySound(explosionSound);
+  if (round) round->PlaySound(explosionSound);
   engine().Destroy(gameObject(), kBlastTime);
 }
 

@@ -28,7 +28,7 @@ void EnemyAIBase::PlayOneOf(const std::vector<ClipPtr>& clips, const char* listN
     return;
   }
   const ClipPtr& clip = clips[static_cast<size_t>(random().Range(0, static_cast<int>(clips.size())))];
-  if (gameManager && gameManager->audioManager) gameManager->audioManager->PlaySound(clip);
+  if (gameManager) gameManager->PlaySound(clip);
 }
 
 float EnemyAIBase::AngleInRad(const Vec3& vec1, const Vec3& vec2) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/camera/Camera.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene.h"
@@ -50,11 +52,33 @@ void EnergyBarController::Update() {
   if (!player) return;
   Transform& self = transform();
   const float follow = std::clamp(time().deltaTime * damping, 0.0f, 1.0f);
-  self.SetPosition(glm::mix(self.position(), player->transform().position() + offset, follow));
+  self.SetPosition(KeptInView(glm::mix(self.position(), player->transform().position() + offset, follow)));
   if (!isRegenerating || player->IsDead()) return;
   const double remaining = player->healthRegenerationTime - (time().timeSinceLevelLoad - startTime);
   ShowSeconds(remaining);
   if (remaining <= kRegeneratedAt) CompleteRegeneration();
+}
+
+// The row follows the head, but a head near the edge of the picture must not push its
+// hearts out of it: the row is held inside the camera's view, a heart's width from the edge.
+Vec3 EnergyBarController::KeptInView(Vec3 position) const {
+  const Camera* camera = Camera::main(engine());
+  if (!camera || hearts.empty() || !hearts.front()) return position;
+  float left = 0.0f, right = 0.0f;  // the hearts' reach either side of the bar, world units
+  for (const Ref<Image>& heart : hearts) {
+    if (!heart) continue;
+    const float x = heart->transform().position().x - transform().position().x;
+    left = std::min(left, x);
+    right = std::max(right, x);
+  }
+  const float margin = kHeartWidth;
+  const float depth = camera->WorldToViewportPoint(position).z;
+  if (depth <= 0.0f) return position;
+  const float viewY = camera->WorldToViewportPoint(position).y;
+  const float minX = camera->ViewportToWorldPoint(Vec3(0.0f, viewY, depth)).x + margin - left;
+  const float maxX = camera->ViewportToWorldPoint(Vec3(1.0f, viewY, depth)).x - margin - right;
+  if (minX <= maxX) position.x = std::clamp(position.x, minX, maxX);
+  return position;
 }
 
 void EnergyBarController::Hit() {

@@ -26,6 +26,7 @@ class EnergyBarController : public ComponentOf<EnergyBarController> {
   static constexpr float kDeductDelay = 0.45f;
   static constexpr float kDieHideDelay = 0.5f;
   static constexpr double kRegeneratedAt = 0.1;  // seconds left when the heart comes back
+  static constexpr float kHeartWidth = 0.4f;     // world units kept between a heart and the picture's edge
 
   Ref<PlayerControllerBase> playerController;
   Vec3 offset{0.0f};
@@ -50,6 +51,7 @@ class EnergyBarController : public ComponentOf<EnergyBarController> {
   void RemapReferences(const CloneMap& map) override;
 
  private:
+  Vec3 KeptInView(Vec3 position) const;
   void BuildHearts();
   void FireOnHeart(int heart, const char* trigger);
   void ShowSeconds(double seconds);

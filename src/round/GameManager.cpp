@@ -52,8 +52,10 @@ void GameManager::Start() {
   currentHighscore = DataStorage::GetHighscore();
   if (vignetteEffect) vignetteEffect->SetEnabled(DataStorage::GetSettings(SettingSections::Graphics) > 0.5f);
   SpawnPlayer();
-  currentPlayedRound = DataStorage::GetCurrentPlayedRound() + 1;
-  DataStorage::SetCurrentPlayedRound(currentPlayedRound);
+  // The tutorial counts as played only when it is finished, so a player who leaves it
+  // half-way is taught again next time.
+  currentPlayedRound = DataStorage::GetCurrentPlayedRound() + (isTutorial ? 0 : 1);
+  if (!isTutorial) DataStorage::SetCurrentPlayedRound(currentPlayedRound);
   PreloadAdverts();
   ReportRound();
 }

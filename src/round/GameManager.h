@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Enumerations.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
@@ -49,6 +50,7 @@ class GameManager : public ComponentOf<GameManager> {
   static constexpr float kBulletDeathResultsDelay = 0.5f;
   static constexpr float kEatenDeathResultsDelay = 2.5f;
   static constexpr float kSceneChangeDelay = 0.5f;
+  static constexpr const char* kMainMenuScene = "Main Menu";
   // The pause panel opens on the head, but not off the left edge of the screen.
   static constexpr float kPausePanelMinX = -3.75f;
   static constexpr float kPausePanelShift = 7.0f;
@@ -124,6 +126,10 @@ class GameManager : public ComponentOf<GameManager> {
   void ShowNotification(const std::string& iconSprite);
   void HideNotification();
   void XpCounter();
+  // The round's sound: effects of the head, stars and enemies, and the music that follows
+  // the world's inversion. Silent without an audio manager.
+  void PlaySound(const ClipPtr& clip) const;
+  void PlayRoundMusic(bool inverted) const;
 
   void Start() override;
   void Update() override;
@@ -143,6 +149,7 @@ class GameManager : public ComponentOf<GameManager> {
   void Gameover();
   void showResults();
   GameOverScript* ChooseResultsPanel() const;
+  void HideRoundInstruments();
   bool InterstitialsAllowed() const;
   void ShowInterstitial();
   void ShowStaticInterstitial();

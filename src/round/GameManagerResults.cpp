@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DataStorage.h"
+#include "economy/RoundEarnings.h"
 #include "core/PluginManager.h"
 #include "core/PrefsNames.h"
 #include "round/LevelManager.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "round/GameManager.h"
+#include "round/EnergyBarController.h"
 #include "round/GameOverScript.h"
 #include "round/Initialize.h"
 #include "round/PlayerControllerBase.h"
@@ -104,7 +106,7 @@ void GameManager::Gameover() {
   }
   SetFollowerSpriteOrder(kFollowerSortingOrderAtGameOver);
   const int level = levelManager ? levelManager->CurrentLevel() : 0;
-  Analytics::CustomEvent("Level Failed", {{"Level", std::to_string(level)}, {"Score", std::to_string(playerScore)}});
+  Analytics::CustomEvent("Level Failed", {{"Level", level}, {"Score", playerScore}});
 }
 
 void GameManager::showResults() {
@@ -125,7 +127,20 @@ void GameManager::showResults() {
     XpCounter();
     if (panel) panel->Init(playerScore, 0, 0, erasersCollected, 0, remainedScore, deathType);
   }
+  if (panel) panel->ShowNewBest(isHighscoreChanged);
+  HideRoundInstruments();
   if (deathType == DeathType::BulletHitDeath && playerController) playerController->PlayDieAnimation();
+}
+
+// The results panel shows the score itself: the score display and the hearts (with a
+// countdown the dead head no longer runs) would only repeat it beside the panel.
+void GameManager::HideRoundInstruments() {
+  if (playerScoreText) {
+    GameObject& score = playerScoreText->gameObject();
+    GameObject* display = score.transform().parent() ? &score.transform().parent()->gameObject() : &score;
+    display->SetActive(false);
+  }
+  if (energyBarController) energyBarController->gameObject().SetActive(false);
 }
 
 GameOverScript* GameManager::ChooseResultsPanel() const {
@@ -147,7 +162,7 @@ void GameManager::XpCounter() {
   }
   const int level = levelManager ? levelManager->CurrentLevel() : 0;
   if (DataStorage::GetLastLevel() < level) DataStorage::SaveLastLevel(level);
-  if (erasersCollected > 0) DataStorage::AddCurrencyItem(CurrencyName::Eraser, erasersCollected);
+  RoundEarnings::PayErasers(erasersCollected);
   store.SetInt(PrefsNames::REMAINED_XP, remainedScore);
 }
 
@@ -198,12 +213,18 @@ void GameManager::Restart() {
 }
 
 void GameManager::GoToMainMenu() {
+  // Checked before anything changes: a menu that cannot load must not unpause the round
+  // behind the pause panel.
+  if (!engine().HasScene(kMainMenuScene)) {
+    Log::Error("scene \"", kMainMenuScene, "\" cannot be loaded: it is not part of this build; the round stays as it is");
+    return;
+  }
   if (isPaused) {
     isPaused = false;
     time().timeScale = 1.0f;
   }
   isRestarting = true;
-  LeaveTo("Main Menu");
+  LeaveTo(kMainMenuScene);
 }
 
 void GameManager::ShowLastAvailableCharacter() { LeaveTo("Item Selection"); }

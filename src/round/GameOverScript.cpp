@@ -20,6 +20,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "economy/GameOverHandOff.h"
+#include "economy/RoundEarnings.h"
+#include "round/Toast.h"
 
 namespace qm {
 namespace {
@@ -39,9 +41,7 @@ void SetText(const Ref<Text>& label, const std::string& value) {
 
 }  // namespace
 
-int GameOverScript::CoinsForScore(int score) {
-  return static_cast<int>(std::floor(static_cast<double>(score) * kCoinShare));
-}
+int GameOverScript::CoinsForScore(int score) { return RoundEarnings::CoinsForScore(score); }
 
 float GameOverScript::CountStep(float current, float target, float deltaTime) {
   const float t = std::clamp(kCountSpeed * deltaTime, 0.0f, 1.0f);
@@ -74,9 +74,8 @@ void GameOverScript::Init(int score, int /*killsScore*/, int /*points*/, int era
                           int /*remainedScore*/, DeathType deathType) {
   totalScoreTarget = static_cast<float>(score);
   SetText(highScoreText, std::to_string(DataStorage::GetHighscore()));
-  const int coins = CoinsForScore(score);
+  const int coins = RoundEarnings::PayCoins(score);
   SetText(brindleCoinsText, std::to_string(coins));
-  DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, coins);
   SetText(erasersText, std::to_string(erasers));
   if (deathType == DeathType::EatenDeath && paperHole) paperHole->SetActive(false);
   CheckUnlockStatus();
@@ -156,11 +155,29 @@ Routine GameOverScript::ShareAtEndOfFrame() {
   co_await EndOfFrame();
   const std::string text = ReplaceAll(Translate("Game/Game Over/Share Score Text"), "NNNN", WholeNumber(totalScore));
   // The share service saves the screen and says where; it logs why when there is no screen.
-  engine().System<ShareService>().ShareScreen("shared img.png", "Quillmere: Inkbolt", text);
+  const std::optional<ShareService::Shared> shared =
+      engine().System<ShareService>().ShareScreen("shared img.png", "Quillmere: Inkbolt", text);
+  if (!toast) co_return;
+  if (!shared) {
+    toast->Show(Translate("Game/Toast/Share Failed"));
+  } else {
+    const char* phrase = shared->onClipboard ? "Game/Toast/Shared And Copied" : "Game/Toast/Shared";
+    toast->Show(ReplaceAll(Translate(phrase), "NNNN", shared->file.string()));
+  }
 }
 
 void GameOverScript::ShowLeaderboard() {
-  if (PluginManager::socialPlugin) PluginManager::socialPlugin->ShowLeaderboardUI();
+  ISocialPlugin* social = PluginManager::socialPlugin.get();
+  if (social && social->CanShowLeaderboard()) {
+    social->ShowLeaderboardUI();
+    return;
+  }
+  Log::Info("results: there is no leaderboard in this build");
+  if (toast) toast->Show(Translate("Game/Toast/No Leaderboard"));
+}
+
+void GameOverScript::ShowNewBest(bool newBest) {
+  SetText(titleText, Translate(newBest ? "Game/Game Over/New Best" : "Game/Game Over/Title"));
 }
 
 void GameOverScript::ShowPortrait(CharacterNames characterName) {
@@ -187,7 +204,7 @@ const MethodTable* GameOverScript::Methods() const {
 
 void GameOverScript::RemapReferences(const CloneMap& map) {
   map.RemapAll(totalScoreText, highScoreText, brindleCoinsText, erasersText, paperHole, unlockImage, unlockText,
-               unlockAnimator, buyButton, myAnimator, skipButton);
+               unlockAnimator, buyButton, myAnimator, skipButton, titleText, toast);
 }
 
 }  // namespace qm

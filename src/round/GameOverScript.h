@@ -18,6 +18,7 @@ class Animator;
 class Button;
 class Image;
 class Text;
+class Toast;
 
 // Where the coins stand against the heads not owned yet, walked in shop order.
 struct HeadWalk {
@@ -33,7 +34,6 @@ class GameOverScript : public ComponentOf<GameOverScript> {
   static constexpr float kActivationTarget = 50000.0f;  // until Init names the round's score
   static constexpr float kCountStartDelay = 0.75f;
   static constexpr float kCountSpeed = 1.5f;     // share of the gap closed per second
-  static constexpr double kCoinShare = 0.12;     // of the round's score
   static constexpr float kUnlockedShownFor = 4.5f;
   static constexpr float kNextTargetDelay = 5.25f;
 
@@ -52,10 +52,15 @@ class GameOverScript : public ComponentOf<GameOverScript> {
   Ref<Button> buyButton;
   Ref<Animator> myAnimator;  // trigger "skip"
   Ref<GameObject> skipButton;
+  // The panel's heading: "Round over", or "New best!" when the round beat the best score.
+  Ref<Text> titleText;
+  // Says what Share and the leaderboard button did.
+  Ref<Toast> toast;
 
   // Only the score, the erasers and the kind of death matter to the panel.
   void Init(int totalScore, int killsScore, int points, int erasers, int spinners, int remainedScore,
             DeathType deathType);
+  void ShowNewBest(bool newBest);
   void SkipCounter();
   void ShareScore();
   void ShowLeaderboard();

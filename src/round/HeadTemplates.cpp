@@ -24,6 +24,7 @@
 #include "economy/HeadTable.h"
 #include "round/PlayerControllerBase.h"
 #include "economy/PlayerItems.h"
+#include "round/RoundLayers.h"
 #include "round/RoundWidgets.h"
 
 namespace qm {
@@ -31,6 +32,9 @@ namespace qm {
 namespace {
 
 constexpr float kHeadRadius = 0.55f;
+// The head is drawn larger than its sprite's unit square so that it still reads on a phone
+// when the camera pulls back; head.json's flips keep this size.
+constexpr float kHeadArtScale = 1.4f;
 constexpr int kHeadSortingOrder = 5;
 constexpr int kFollowerSortingOrder = 4;
 constexpr float kFollowerScale = 0.6f;
@@ -68,7 +72,8 @@ std::unique_ptr<GameObject> MakeHead(Scene& scene, CharacterNames character, con
   body.freezeRotation = true;  // the flight code tilts the head itself
   head->AddComponent<CircleCollider2D>().radius = kHeadRadius;
 
-  AddSprite(*head, "Body", tunables.sprite, kHeadSortingOrder);
+  AddSprite(*head, "Body", tunables.sprite, kHeadSortingOrder).transform().localScale =
+      Vec3(kHeadArtScale, kHeadArtScale, 1.0f);
   GameObject& top = head->CreateChild("Top");
   top.transform().localPosition = Vec3(0.0f, 0.55f, 0.0f);
   GameObject& blood = AddSprite(*head, "Blood", "particle_dot", kHeadSortingOrder + 1);
@@ -156,6 +161,7 @@ EnergyBarController& CreateEnergyBar(Scene& scene) {
   root->transform().localScale = Vec3(kBarCanvasScale, kBarCanvasScale, 1.0f);
   Canvas& canvas = root->AddComponent<Canvas>();
   canvas.renderMode = CanvasRenderMode::WorldSpace;
+  canvas.drawLayer = RoundLayer::RoundUI;
   canvas.sortingOrder = 1;
   AddRect(*root, Vec2(300.0f, 150.0f));
 

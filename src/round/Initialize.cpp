@@ -4,7 +4,11 @@
 #include "core/LocalTime.h"
 #include "core/PluginManager.h"
 #include "core/PrefsNames.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Toggle.h"
+#include "services/UpdateManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/base/Log.h"
 
@@ -34,10 +38,14 @@ constexpr int kFirstLaunchCoins = 5000;
 
 void Initialize::Start() {
   Log::Info("Initializing...");
-  time().targetFrameRate = 60;
+  PrepareProcess(time());
+  StartCoroutine(VersionStep());
+}
+
+void Initialize::PrepareProcess(Time& clocks) {
+  clocks.targetFrameRate = 60;
   PluginManager registry(targetAppStore);
   SetOptions();
-  StartCoroutine(VersionStep());
 }
 
 void Initialize::SetOptions() {
@@ -71,17 +79,84 @@ void Initialize::GoToGame() { StartCoroutine(StartGame(1.0f)); }
 
 Routine Initialize::VersionStep() {
   co_await Wait(1.0);
-  // The version check, when it arrives, may put up its notice here and stop; the notice
-  // then calls GoToGame().
+  // With the notice up the player decides; the notice calls GoToGame() to go on.
+  if (auto* updates = gameObject().GetComponent<UpdateManager>(); updates && updates->CheckVersion()) co_return;
   StartCoroutine(StartGame(has3rdPartyLogo ? 3.0f : 1.0f));
 }
 
 Routine Initialize::StartGame(float delay) {
   co_await Wait(delay);
-  // The curtain's own animation closes it once shown.
-  if (GameObject* curtain = loadingImage.get()) curtain->SetActive(true);
+  if (Animator* curtain = loadingImage.get()) {
+    curtain->gameObject().SetActive(true);
+    curtain->SetTrigger("show");
+  }
   co_await Wait(delay + 0.1);
   engine().LoadScene("Main Menu");
+}
+
+const MethodTable* Initialize::Methods() const {
+  static const MethodTable table = MethodTable().Add("GoToGame", &Initialize::GoToGame);
+  return &table;
+}
+
+void Initialize::RemapReferences(const CloneMap& map) { map.Remap(loadingImage); }
+
+namespace {
+
+// The developer launcher dresses the Robot in its test outfit instead of the propeller.
+constexpr WornItem kLauncherRobotItems[] = {
+    {CharacterNames::Robot, "Anten"}, {CharacterNames::Robot, "Glasses02"}, {CharacterNames::Robot, "Electricity"}};
+constexpr int kLauncherErasers = 50;
+constexpr int kLauncherCoins = 1000;
+
+bool IsOn(const Ref<Toggle>& toggle) { return toggle.get() && toggle->isOn(); }
+
+}  // namespace
+
+void TGFInit::SetOptions() {
+  if (IsOn(godModeToggle)) IS_GOD_MODE = true;
+  if (IsOn(unlimitedToggle)) {
+    IS_UNLIMITED = true;
+    Initialize::IS_UNLIMITED = true;
+  }
+  IS_FIRST_SESSION = Prefs::Store().GetInt(PrefsNames::IS_FIRST_SESSION, 0) == 0;
+  Prefs::Store().SetInt(PrefsNames::IS_FIRST_SESSION, 1);
+  if (!IsOn(freshGameToggle) && !IS_FIRST_SESSION) return;
+  if (!IS_FIRST_SESSION) DataStorage::DeleteAll();
+  IS_FIRST_SESSION = true;
+  Prefs::Store().SetInt(PrefsNames::IS_FIRST_SESSION, 1);
+  Seed();
+}
+
+void TGFInit::Seed() {
+  for (const WornItem& worn : kFirstLaunchItems)
+    if (worn.head != CharacterNames::Robot) DataStorage::SaveAssignedItem(worn.head, worn.item, true);
+  for (const WornItem& worn : kLauncherRobotItems) DataStorage::SaveAssignedItem(worn.head, worn.item, true);
+  DataStorage::AddCurrencyItem(CurrencyName::Eraser, kLauncherErasers);
+  DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, kLauncherCoins);
+  DataStorage::PurchasedCharacter(CharacterNames::Robot);
+  DataStorage::SaveSelectedCharacter(CharacterNames::Robot);
+}
+
+void TGFInit::StartGame() { StartCoroutine(LoadMenuAfterCurtain()); }
+
+Routine TGFInit::LoadMenuAfterCurtain() {
+  if (Animator* curtain = loadinImage.get()) {
+    curtain->gameObject().SetActive(true);
+    curtain->SetTrigger("show");
+  }
+  co_await Wait(0.5);
+  engine().LoadScene("Main Menu");
+}
+
+const MethodTable* TGFInit::Methods() const {
+  static const MethodTable table =
+      MethodTable().Add("SetOptions", &TGFInit::SetOptions).Add("StartGame", &TGFInit::StartGame);
+  return &table;
+}
+
+void TGFInit::RemapReferences(const CloneMap& map) {
+  map.RemapAll(godModeToggle, unlimitedToggle, freshGameToggle, loadinImage);
 }
 
 }  // namespace qm

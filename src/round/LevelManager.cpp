@@ -57,7 +57,7 @@ void LevelManager::Start() {
 
 void LevelManager::SelectEnemies(bool starting) {
   Log::Info("Current Level: ", currentLevel, " Level Selector: ", levelSelector);
-  Analytics::CustomEvent("Level Start", {{"Level", std::to_string(currentLevel)}});
+  Analytics::CustomEvent("Level Start", {{"Level", currentLevel}});
   if (currentLevel >= LastIndex()) {
     Log::Info("Making Procedural Level: ", currentLevel);
     ReplacePlayedLevel(BuildLevelByRule(currentLevel, random()));

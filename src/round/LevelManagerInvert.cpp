@@ -30,7 +30,7 @@ std::string TwoDecimals(float value) { return FixedPoint(value, 2, 1, true); }
 
 void LevelManager::Reverse(bool lootReverse) {
   SetInvertText(Translate("Game/Mystery Box Items/Invert"));
-  if (gameManager && gameManager->audioManager) gameManager->audioManager->PlayInvertMusic();
+  if (gameManager) gameManager->PlayRoundMusic(true);
   isInvert = true;
   InvertCamera(true);
   for (const Ref<EnemyAIBase>& each : std::vector<Ref<EnemyAIBase>>(enemiesInLevel))
@@ -72,7 +72,7 @@ void LevelManager::ResumeInvert() {
 }
 
 void LevelManager::RemoveReverse() {
-  if (gameManager && gameManager->audioManager) gameManager->audioManager->PlayGameMusic();
+  if (gameManager) gameManager->PlayRoundMusic(false);
   isInvert = false;
   DisableColorCorrection();
   // The view comes upright with the music: the next level is not played upside down.
@@ -84,7 +84,7 @@ void LevelManager::RemoveReverse() {
 }
 
 void LevelManager::RemoveLootReverse() {
-  if (gameManager && gameManager->audioManager) gameManager->audioManager->PlayGameMusic();
+  if (gameManager) gameManager->PlayRoundMusic(false);
   isInvert = false;
   DisableColorCorrection();
   for (const Ref<EnemyAIBase>& each : std::vector<Ref<EnemyAIBase>>(enemiesInLevel))

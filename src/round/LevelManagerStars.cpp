@@ -97,7 +97,7 @@ void LevelManager::EndLevel() {
 void LevelManager::NextLevel() {
   const PlayerControllerBase* head = gameManager ? gameManager->playerController.get() : nullptr;
   if (head && head->IsDead()) return;
-  Analytics::CustomEvent("Level Complete", {{"Level", std::to_string(currentLevel)}});
+  Analytics::CustomEvent("Level Complete", {{"Level", currentLevel}});
   if (gameManager) gameManager->AddScore(GameManager::LEVEL_POINT * (currentLevel + 1));
   RefillSpawnPoints();
   currentLevel += 1;

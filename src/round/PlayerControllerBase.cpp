@@ -6,6 +6,8 @@
 
 #include "core/NameTables.h"
 #include "round/LevelManager.h"
+#include "round/StarManager.h"
+#include "round/TutorialManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
@@ -190,19 +192,28 @@ Routine PlayerControllerBase::ClearHitAfter(float seconds) {
   hit = false;
 }
 
+// The tutorial's star belongs to the tutorial; in a round it is the level manager's.
+GameObject* PlayerControllerBase::CurrentStar() const {
+  GameManager* round = gameManager.get();
+  if (!round) return nullptr;
+  if (round->isTutorial) {
+    const TutorialManager* tutorial = scene().FindObjectOfType<TutorialManager>();
+    return tutorial && tutorial->point ? &tutorial->point->gameObject() : nullptr;
+  }
+  LevelManager* levels = round->levelManager.get();
+  return levels ? levels->Star.get() : nullptr;
+}
+
 void PlayerControllerBase::TellStar(bool isOnStar) {
   if (!isOnStar) {
     if (GameObject* star = starUnderHead_.get()) SendToFirstInTree(*star, "SetOnStar", 0);
     starUnderHead_.reset();
     return;
   }
-  GameManager* round = gameManager.get();
-  // The tutorial's star belongs to the tutorial; in a round it is the level manager's.
-  if (!round || round->isTutorial) return;
-  LevelManager* levels = round->levelManager.get();
-  if (!levels || !levels->Star) return;
-  starUnderHead_ = levels->Star;
-  SendToFirstInTree(*levels->Star, "SetOnStar", 1);
+  GameObject* star = CurrentStar();
+  if (!star) return;
+  starUnderHead_ = *star;
+  SendToFirstInTree(*star, "SetOnStar", 1);
 }
 
 void PlayerControllerBase::Death(DeathType deathType) {
@@ -286,13 +297,13 @@ void PlayerControllerBase::OnApplicationFocus(bool hasFocus) {
 void PlayerControllerBase::EyeDies() { SendToFirstInTree(gameObject(), "DieEye"); }
 
 void PlayerControllerBase::EyeRevives() {
-  GameObject* eyes = gameObject().FindChild("Eyes");
+  GameObject* eyes = gameObject().FindChild("Body/Eyes");
+  if (!eyes) eyes = gameObject().FindChild("Eyes");
   if (Animator* eyesAnimator = eyes ? eyes->GetComponent<Animator>() : nullptr) eyesAnimator->SetTrigger("revive");
 }
 
 void PlayerControllerBase::PlaySound(const ClipPtr& clip) {
-  if (!clip || !gameManager || !gameManager->audioManager) return;
-  gameManager->audioManager->PlaySound(clip);
+  if (gameManager) gameManager->PlaySound(clip);
 }
 
 const MethodTable* PlayerControllerBase::Methods() const {

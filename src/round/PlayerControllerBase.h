@@ -99,6 +99,7 @@ class PlayerControllerBase : public ComponentOf<PlayerControllerBase> {
   void Fly();
   void TakeHit(const std::string& tag, GameObject& other);
   void PlayHitAnimation(const std::string& tag);
+  GameObject* CurrentStar() const;
   void TellStar(bool isOnStar);
   void EyeDies();
   void EyeRevives();

@@ -1,7 +1,10 @@
 #include "round/RoundWidgets.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/localisation/Localization.h"
+#include "platform/localisation/LocalizedText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -22,6 +25,20 @@ Text& Label(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, 
   label.fontSize = fontSize;
   label.alignment = TextAnchor::MiddleCenter;
   label.color = kInk;
+  return label;
+}
+
+Text& PhraseLabel(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                  const std::string& phrase, int fontSize) {
+  return FollowPhrase(Label(scene, parent, name, at, size, "", fontSize), phrase);
+}
+
+Text& FollowPhrase(Text& label, const std::string& phrase) {
+  GameObject& object = label.gameObject();
+  label.text = label.engine().System<Localization>().Translate(phrase);
+  LocalizedText* follower = object.GetComponent<LocalizedText>();
+  if (!follower) follower = &object.AddComponent<LocalizedText>();
+  follower->phrase = phrase;
   return label;
 }
 

@@ -1,6 +1,8 @@
 // StarManager: inflating, deflating, bursting and the off-screen arrow.
 #include "round/StarManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/DataStorage.h"
@@ -37,7 +39,7 @@ void StarManager::Start() {
   if (myAudioSource) myAudioSource->volume = DataStorage::GetSettings(SettingSections::SFX);
   if (revealSounds.empty() || !gameManager || !gameManager->audioManager) return;
   const int pick = random().Range(0, static_cast<int>(revealSounds.size()));
-  gameManager->audioManager->PlaySound(revealSounds[static_cast<size_t>(pick)]);
+  gameManager->PlaySound(revealSounds[static_cast<size_t>(pick)]);
 }
 
 void StarManager::Update() {
@@ -118,7 +120,14 @@ void StarManager::PlaceOffScreenIndicator() {
   if (!arrow->activeSelf()) arrow->SetActive(true);
   const float width = static_cast<float>(input().screenWidth());
   const float height = static_cast<float>(input().screenHeight());
-  arrow->transform().SetPosition(Vec3(viewport.x * width, height, 0.0f));
+  // On the top edge above the star, but never off the screen: a star beside the view gets
+  // the arrow in the top corner on its side, turned towards it.
+  const float x = std::clamp(viewport.x * width, kIndicatorMargin, std::max(kIndicatorMargin, width - kIndicatorMargin));
+  arrow->transform().SetPosition(Vec3(x, height, 0.0f));
+  Vec2 towards(viewport.x * width - x, viewport.y * height - height);
+  if (viewport.z < 0.0f) towards = -towards;  // behind the camera the projection is mirrored
+  const float turn = towards == Vec2(0.0f) ? 0.0f : std::atan2(-towards.x, towards.y) * kRadToDeg;
+  arrow->transform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, turn));
 }
 
 void StarManager::RunTwoPlayerTimers() {

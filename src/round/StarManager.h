@@ -26,6 +26,7 @@ class StarManager : public ComponentOf<StarManager> {
  public:
   // The arrow points at a spot a little below the star's centre, where its body is.
   static constexpr float kIndicatorDrop = 0.65f;
+  static constexpr float kIndicatorMargin = 70.0f;  // pixels between the arrow and a side of the screen
   // Deflating runs this many times slower than inflating.
   static constexpr float kDeflateSlowdown = 3.0f;
 

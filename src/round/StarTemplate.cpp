@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "round/RoundLayers.h"
 #include "round/Star.h"
 #include "round/StarManager.h"
 #include "round/RoundWidgets.h"
@@ -30,6 +31,7 @@ Text& AddIndexText(GameObject& star) {
   GameObject& index = star.CreateChild("Index");
   Canvas& canvas = index.AddComponent<Canvas>();
   canvas.renderMode = CanvasRenderMode::WorldSpace;
+  canvas.drawLayer = RoundLayer::FieldEffects;
   canvas.sortingOrder = kStarSortingOrder + 1;
   index.transform().localScale = Vec3(kIndexCanvasScale, kIndexCanvasScale, 1.0f);
   RectTransform::Of(index).sizeDelta = Vec2(120.0f, 120.0f);
@@ -72,7 +74,7 @@ std::unique_ptr<GameObject> MakeStarTemplate(Scene& scene) {
 
 GameObject& BuildOffScreenIndicator(Scene& scene) {
   GameObject& canvasObject = scene.CreateObject("Star Pointer Canvas");
-  canvasObject.AddComponent<Canvas>().sortingOrder = 9;
+  canvasObject.AddComponent<Canvas>().drawLayer = RoundLayer::RoundUI;
   GameObject& arrow = scene.CreateObject("Off Screen Indicator", &canvasObject);
   RectTransform& rect = RectTransform::Of(arrow);
   rect.sizeDelta = Vec2(90.0f, 90.0f);

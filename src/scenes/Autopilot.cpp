@@ -40,7 +40,7 @@ bool Autopilot::AnswerPopups() {
   Hold(false, false);
   if (catalogue) {
     PressBack();
-  } else if (GameObject* later = round.rateReviewPanel->FindChild("Buttons/Later")) {
+  } else if (GameObject* later = round.rateReviewPanel->FindChild("Sheet/Buttons/Later")) {
     if (const auto rect = RectTransform::Of(*later).screenRect()) Tap(rect->center());
   }
   popupSince_.reset();

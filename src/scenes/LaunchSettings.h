@@ -16,6 +16,7 @@ struct LaunchSettings {
   bool forceShowAds = false;
   bool debugBuild = false;
   bool autoplay = false;  // headless and demo runs: the autopilot plays the rounds
+  std::string dodgerControl = "point";  // the scheme the "Dodger" scene starts with
 };
 
 }  // namespace qm

@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "round/GameManager.h"
+#include "round/RoundLayers.h"
 #include "round/StarTemplate.h"
 #include "services/ReviewManager.h"
 
@@ -85,15 +86,16 @@ void BuildSkipLevelButton(Scene& scene, GameObject& canvas, LevelManager& levels
 // round go on, since the level waits for them.
 void BuildRateReviewPanel(Scene& scene, GameObject& panel, LevelManager& levels, GameManager& round) {
   Localization& words = scene.engine().System<Localization>();
-  RectTransform::Of(panel).sizeDelta = Vec2(800.0f, 640.0f);
-  panel.AddComponent<Image>().sprite = "panel";
+  // `panel` may be the shade of a popup: the request is drawn on a sheet of its own on it.
   ReviewManager& review = panel.AddComponent<ReviewManager>();
   Animator& animator = panel.AddComponent<Animator>(AnimatorAsset("popup_panel.json"));
   animator.unscaledTime = true;  // the round stands paused behind it
   review.myAnimator = animator;
-  Label(scene, panel, "Title", Vec2(0.0f, 230.0f), Vec2(740.0f, 140.0f), words.Translate("Rate Review/Title"), 48);
+  GameObject& sheet = Widget(scene, panel, "Sheet", Vec2(0.0f), Vec2(820.0f, 760.0f));
+  sheet.AddComponent<Image>().sprite = "panel";
+  Label(scene, sheet, "Title", Vec2(0.0f, 210.0f), Vec2(700.0f, 140.0f), words.Translate("Rate Review/Title"), 46);
 
-  GameObject& buttons = Widget(scene, panel, "Buttons", Vec2(0.0f, -40.0f), Vec2(800.0f, 400.0f));
+  GameObject& buttons = Widget(scene, sheet, "Buttons", Vec2(0.0f, -60.0f), Vec2(800.0f, 400.0f));
   review.buttonsGroup = buttons;
   const auto goOn = [&](Button& button) {
     button.onClick.AddCall(round, "resumeGame");
@@ -109,9 +111,9 @@ void BuildRateReviewPanel(Scene& scene, GameObject& panel, LevelManager& levels,
   goOn(never);
 
   review.pleaseWait =
-      Label(scene, panel, "Please Wait", Vec2(0.0f, 0.0f), Vec2(740.0f, 120.0f), words.Translate("Rate Review/Please Wait"), 44)
+      Label(scene, sheet, "Please Wait", Vec2(0.0f, 0.0f), Vec2(740.0f, 120.0f), words.Translate("Rate Review/Please Wait"), 44)
           .gameObject();
-  Button& done = CaptionedButton(scene, panel, "Done", Vec2(0.0f, -180.0f), words.Translate("Rate Review/Done"));
+  Button& done = CaptionedButton(scene, sheet, "Done", Vec2(0.0f, -180.0f), words.Translate("Rate Review/Done"));
   done.onClick.AddCall(review, "Close");
   goOn(done);
   review.doneButton = done.gameObject();
@@ -175,7 +177,7 @@ void SetUpLevelManager(Scene& scene, LevelManager& levels, GameManager& round,
   levels.gameManager = round;
 
   GameObject& canvas = scene.CreateObject("Level Canvas");
-  canvas.AddComponent<Canvas>().sortingOrder = 8;
+  canvas.AddComponent<Canvas>().drawLayer = RoundLayer::Banners;
   BuildLevelTitle(scene, canvas, levels);
   BuildSkipLevelButton(scene, canvas, levels);
   if (GameObject* panel = round.rateReviewPanel.get()) {

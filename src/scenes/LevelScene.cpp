@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "enemies/AnimationCustomEvents.h"
 #include "round/AudioManager.h"
 #include "scenes/Autopilot.h"
 #include "round/CameraController.h"
@@ -25,7 +26,9 @@
 #include "round/GameManager.h"
 #include "round/GameOverScript.h"
 #include "round/HeadTemplates.h"
+#include "round/RoundLayers.h"
 #include "round/RoundWidgets.h"
+#include "round/Toast.h"
 #include "scenes/LevelScenePanels.h"
 #include "scenes/LevelSceneTunables.h"
 
@@ -34,15 +37,24 @@ namespace {
 
 constexpr float kWorldCanvasScale = 0.01f;  // world units per canvas unit
 constexpr int kHeadCount = 9;
+constexpr int kEyesSortingOrder = 6;  // just over the head's body
 
+void AddBackdropLayer(Scene& scene, const char* name, const char* sprite, Vec3 at, Vec3 scale, int order) {
+  GameObject& layer = scene.CreateObject(name);
+  layer.transform().localPosition = at;
+  layer.transform().localScale = scale;
+  layer.AddComponent<SpriteRenderer>(sprite).sortingOrder = order;
+}
+
+// The world behind and below the field: the paper sky, clouds and hills farther back (the
+// perspective camera moves them less than the field: parallax), the ground line, and the
+// soil under it down past the bottom of the widest view. All pale, so the threats stand out.
 void BuildBackdrop(Scene& scene) {
-  GameObject& paper = scene.CreateObject("Paper");
-  paper.transform().localPosition = Vec3(0.0f, 6.0f, 2.0f);
-  paper.transform().localScale = Vec3(26.0f, 18.0f, 1.0f);
-  paper.AddComponent<SpriteRenderer>("paper_background").sortingOrder = -10;
-  GameObject& ground = scene.CreateObject("Ground");
-  ground.transform().localScale = Vec3(26.0f, 1.0f, 1.0f);
-  ground.AddComponent<SpriteRenderer>("ground_line").sortingOrder = -5;
+  AddBackdropLayer(scene, "Paper", "paper_background", Vec3(0.0f, 6.0f, 2.0f), Vec3(26.0f, 18.0f, 1.0f), -10);
+  AddBackdropLayer(scene, "Sky Clouds", "sky_clouds", Vec3(0.0f, 19.0f, 14.0f), Vec3(18.0f, 18.0f, 1.0f), -9);
+  AddBackdropLayer(scene, "Far Hills", "far_hills", Vec3(0.0f, 2.6f, 8.0f), Vec3(22.0f, 22.0f, 1.0f), -8);
+  AddBackdropLayer(scene, "Soil", "ground_soil", Vec3(0.0f, -5.4f, 0.0f), Vec3(14.0f, 11.0f, 1.0f), -6);
+  AddBackdropLayer(scene, "Ground", "ground_line", Vec3(0.0f), Vec3(26.0f, 1.0f, 1.0f), -5);
 }
 
 Camera& BuildCamera(Scene& scene, GameManager& round, const LevelSceneTunables& tunables) {
@@ -96,10 +108,10 @@ void BuildAudio(Scene& scene, GameManager& round) {
   round.audioManager = audio;
 }
 
-GameObject& BuildCanvas(Scene& scene, const char* name, bool world, Camera& camera, int sortingOrder) {
+GameObject& BuildCanvas(Scene& scene, const char* name, bool world, Camera& camera, DrawLayer layer) {
   GameObject& object = scene.CreateObject(name);
   Canvas& canvas = object.AddComponent<Canvas>();
-  canvas.sortingOrder = sortingOrder;
+  canvas.drawLayer = layer;
   if (world) {
     canvas.renderMode = CanvasRenderMode::WorldSpace;
     canvas.worldCamera = camera;
@@ -109,12 +121,26 @@ GameObject& BuildCanvas(Scene& scene, const char* name, bool world, Camera& came
   return object;
 }
 
+// Every head gets its "Eyes": patches over its drawn eyes, driven through the eye relay
+// (AnimationCustomEvents' eyesAnimator) when the head is hit, dies and revives. They sit on
+// the body, so they turn, flip and tumble with it.
+void GiveHeadItsEyes(GameObject& head) {
+  GameObject* body = head.FindChild("Body");
+  GameObject& eyes = (body ? *body : head).CreateChild("Eyes");
+  eyes.transform().localPosition = Vec3(0.0f, 0.02f, 0.0f);
+  eyes.transform().localScale = Vec3(0.0f);  // until the eyes animator says otherwise
+  eyes.AddComponent<SpriteRenderer>("eyes_dead").sortingOrder = kEyesSortingOrder;
+  Animator& animator = eyes.AddComponent<Animator>(AnimatorAsset("eyes.json"));
+  eyes.AddComponent<AnimationCustomEvents>().eyesAnimator = animator;
+}
+
 void BuildTemplates(Scene& scene, GameManager& round) {
   BuildHeadTemplates(scene);
   BuildFollowerTemplates(scene);
   for (int i = 0; i < kHeadCount; ++i) {
     GameObject* head = scene.FindTemplate(HeadTemplateName(static_cast<CharacterNames>(i)));
     if (!head) Log::Error("scene \"Level\": no head template \"", HeadTemplateName(static_cast<CharacterNames>(i)), "\"");
+    else GiveHeadItsEyes(*head);
     round.playerPrefabs.emplace_back(head);
   }
 
@@ -149,7 +175,9 @@ void BuildLevelScene(Scene& scene, const LaunchSettings& settings) {
   }
 }
 
-void BuildLevelScene(Scene& scene, const LevelSceneTunables& tunables) {
+void BuildLevelScene(Scene& scene, const LevelSceneTunables& tunables) { BuildRound(scene, tunables, true); }
+
+GameManager& BuildRound(Scene& scene, const LevelSceneTunables& tunables, bool withLevels) {
   using namespace level_scene;
   BuildBackdrop(scene);
   GameManager& round = scene.CreateObject("Game Manager").AddComponent<GameManager>();
@@ -158,9 +186,12 @@ void BuildLevelScene(Scene& scene, const LevelSceneTunables& tunables) {
   round.reviveTime = tunables.reviveTime;
   BuildTemplates(scene, round);
 
-  LevelManager& levels = scene.CreateObject("Level Manager").AddComponent<LevelManager>();
-  levels.gameManager = round;
-  round.levelManager = levels;
+  LevelManager* levels = nullptr;
+  if (withLevels) {
+    levels = &scene.CreateObject("Level Manager").AddComponent<LevelManager>();
+    levels->gameManager = round;
+    round.levelManager = *levels;
+  }
 
   Camera& camera = BuildCamera(scene, round, tunables);
   BuildAudio(scene, round);
@@ -171,23 +202,27 @@ void BuildLevelScene(Scene& scene, const LevelSceneTunables& tunables) {
   if (Canvas* own = bar.gameObject().GetComponent<Canvas>()) own->worldCamera = camera;
   round.energyBarController = bar;
 
-  GameObject& world = BuildCanvas(scene, "World Canvas", true, camera, 2);
-  round.worldCanvas = world;
-  BuildPausePanel(scene, world, round);
-  round.gameoverPanelLeft = BuildResultsPanel(scene, world, round, "Results Left", -1.0f);
-  round.gameoverPanelRight = BuildResultsPanel(scene, world, round, "Results Right", 1.0f);
-
-  GameObject& screen = BuildCanvas(scene, "Screen Canvas", false, camera, 10);
-  BuildScore(scene, screen, round);
-  BuildPauseButton(scene, screen, round);
-  BuildRevivePanel(scene, screen, round, tunables.reviveTime);
-  BuildNotification(scene, screen, round);
-  BuildCataloguePopup(scene, screen, round);
-  GameObject& rating = Widget(scene, screen, "Rate Review Panel", Vec2(0.0f), Vec2(800.0f, 600.0f));
-  rating.SetActive(false);  // the rating request fills it in
-  round.rateReviewPanel = rating;
-  SetUpLevelManager(scene, levels, round, DesignedLevelsFile());
-  BuildLoadingCurtain(scene, screen, round);
+  // One canvas per layer of the round's screen, bottom first (see RoundLayers.h).
+  round.worldCanvas = BuildCanvas(scene, "World Canvas", true, camera, RoundLayer::FieldEffects);
+  GameObject& roundUI = BuildCanvas(scene, "Round UI Canvas", false, camera, RoundLayer::RoundUI);
+  BuildScore(scene, roundUI, round);
+  BuildPauseButton(scene, roundUI, round);
+  GameObject& banners = BuildCanvas(scene, "Banner Canvas", false, camera, RoundLayer::Banners);
+  BuildNotification(scene, banners, round);
+  GameObject& popups = BuildCanvas(scene, "Popup Canvas", false, camera, RoundLayer::Popups);
+  BuildCataloguePopup(scene, popups, round);
+  round.rateReviewPanel = BuildRateReviewPopup(scene, popups);
+  Toast& toast = BuildToast(scene, popups);  // last: a message shows over the popups too
+  // The pause and results panels stand in the world beside the head; the revive offer on the screen.
+  GameObject& worldPanels = BuildCanvas(scene, "Panel World Canvas", true, camera, RoundLayer::Panels);
+  BuildPausePanel(scene, worldPanels, round);
+  round.gameoverPanelLeft = BuildResultsPanel(scene, worldPanels, round, toast, "Results Left", -1.0f);
+  round.gameoverPanelRight = BuildResultsPanel(scene, worldPanels, round, toast, "Results Right", 1.0f);
+  GameObject& screenPanels = BuildCanvas(scene, "Panel Canvas", false, camera, RoundLayer::Panels);
+  BuildRevivePanel(scene, screenPanels, round, tunables.reviveTime);
+  if (levels) SetUpLevelManager(scene, *levels, round, DesignedLevelsFile());
+  BuildLoadingCurtain(scene, BuildCanvas(scene, "Curtain Canvas", false, camera, RoundLayer::Curtain), round);
+  return round;
 }
 
 }  // namespace qm

@@ -7,6 +7,7 @@
 
 namespace qm {
 
+class GameManager;
 class Scene;
 struct LevelSceneTunables;
 
@@ -16,5 +17,7 @@ inline constexpr const char* kLevelSceneName = "Level";
 // first gets the services registry for the launch's store target.
 void BuildLevelScene(Scene& scene, const LaunchSettings& settings);
 void BuildLevelScene(Scene& scene, const LevelSceneTunables& tunables);
+// The round and its screens; without levels there is no level manager (the tutorial's round).
+GameManager& BuildRound(Scene& scene, const LevelSceneTunables& tunables, bool withLevels);
 
 }  // namespace qm

@@ -12,19 +12,52 @@
 #include "platform/engine/Scene.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
+#include "platform/engine/Engine.h"
+#include "platform/localisation/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "round/GameManager.h"
+#include "platform/localisation/Localization.h"
+#include "platform/engine/Engine.h"
+#include "round/CataloguePages.h"
 #include "round/GameOverScript.h"
 #include "round/RoundWidgets.h"
+#include "round/Toast.h"
 
 namespace qm::level_scene {
 namespace {
 
 constexpr int kHeadCount = 9;
+// A popup dims what lies below it (and takes its touches): ink at this opacity.
+const Vec4 kShade{0.13f, 0.12f, 0.16f, 0.55f};
+const Vec4 kFaintInk{0.13f, 0.12f, 0.16f, 0.7f};
+constexpr float kShadeSize = 4000.0f;  // canvas units: more than any screen
+
+// A full-screen dimmed backdrop that takes the touches meant for what lies below.
+GameObject& Shade(Scene& scene, GameObject& parent, const std::string& name) {
+  GameObject& shade = Widget(scene, parent, name, Vec2(0.0f), Vec2(kShadeSize, kShadeSize));
+  shade.AddComponent<Image>().color = kShade;
+  return shade;
+}
+
+// One line of the results: an optional icon, what it is, and its value on the right.
+Text& ResultRow(Scene& scene, GameObject& sheet, const std::string& name, float y, const char* icon,
+                const std::string& phrase) {
+  if (icon) {
+    Image& picture = Widget(scene, sheet, name + " Icon", Vec2(-140.0f, y), Vec2(44.0f, 44.0f)).AddComponent<Image>();
+    picture.sprite = icon;
+    picture.preserveAspect = true;
+  }
+  Text& label = PhraseLabel(scene, sheet, name + " Label", Vec2(-10.0f, y), Vec2(210.0f, 44.0f), phrase, 27);
+  label.alignment = TextAnchor::MiddleLeft;
+  label.color = kFaintInk;
+  Text& value = Label(scene, sheet, name, Vec2(115.0f, y), Vec2(110.0f, 44.0f), "0", 34);
+  value.alignment = TextAnchor::MiddleRight;
+  return value;
+}
 
 Image& Picture(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                const std::string& sprite) {
@@ -34,14 +67,14 @@ Image& Picture(Scene& scene, GameObject& parent, const std::string& name, Vec2 a
   return image;
 }
 
-// A button on the "button" sprite with its caption; a click calls `method` on `target`.
+// A button on the "button" sprite with its caption (a phrase); a click calls `method` on `target`.
 Button& NamedButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                    const std::string& caption, Component& target, const std::string& method) {
+                    const std::string& phrase, Component& target, const std::string& method, int fontSize = 44) {
   GameObject& object = Widget(scene, parent, name, at, size);
   object.AddComponent<Image>().sprite = "button";
   Button& button = object.AddComponent<Button>();
   button.onClick.AddCall(target, method);
-  Label(scene, object, "Caption", Vec2(0.0f), size, caption, 44).raycastTarget = false;
+  PhraseLabel(scene, object, "Caption", Vec2(0.0f), size, phrase, fontSize).raycastTarget = false;
   return button;
 }
 
@@ -70,7 +103,9 @@ void BuildScore(Scene& scene, GameObject& screen, GameManager& round) {
   round.playerScoreAnimator = AddPanelAnimator(score.gameObject(), "score_blink.json");
 
   GameObject& badge = Widget(scene, display, "Best Badge", Vec2(0.0f, -90.0f), Vec2(300.0f, 60.0f));
-  Label(scene, badge, "New Best", Vec2(0.0f), Vec2(300.0f, 60.0f), "New best!", 40).gameObject().SetActive(false);
+  PhraseLabel(scene, badge, "New Best", Vec2(0.0f), Vec2(300.0f, 60.0f), "Game/Game Over/New Best", 40)
+      .gameObject()
+      .SetActive(false);
   round.playerScoreSubAnimator = AddPanelAnimator(badge, "score.json");
 }
 
@@ -82,13 +117,18 @@ void BuildPauseButton(Scene& scene, GameObject& screen, GameManager& round) {
 }
 
 void BuildPausePanel(Scene& scene, GameObject& world, GameManager& round) {
-  GameObject& panel = Widget(scene, world, "Pause Panel", Vec2(0.0f, 500.0f), Vec2(360.0f, 420.0f));
+  // The sheet's drawn border lies 7 % inside its rectangle and its top edge line 12 % down:
+  // the title sits under that line and the buttons inside the border.
+  GameObject& panel = Widget(scene, world, "Pause Panel", Vec2(0.0f, 500.0f), Vec2(380.0f, 500.0f));
   panel.AddComponent<Image>().sprite = "panel";
   AddPanelAnimator(panel, "popup_panel.json");
-  Label(scene, panel, "Title", Vec2(0.0f, 150.0f), Vec2(320.0f, 80.0f), "Paused", 56);
-  NamedButton(scene, panel, "Resume Button", Vec2(0.0f, 40.0f), Vec2(280.0f, 80.0f), "Resume", round, "resumeGame");
-  NamedButton(scene, panel, "Restart Button", Vec2(0.0f, -60.0f), Vec2(280.0f, 80.0f), "Restart", round, "Restart");
-  NamedButton(scene, panel, "Menu Button", Vec2(0.0f, -160.0f), Vec2(280.0f, 80.0f), "Menu", round, "GoToMainMenu");
+  PhraseLabel(scene, panel, "Title", Vec2(0.0f, 140.0f), Vec2(320.0f, 70.0f), "Game/Pause/Title", 52);
+  NamedButton(scene, panel, "Resume Button", Vec2(0.0f, 50.0f), Vec2(280.0f, 76.0f), "Game/Pause/Resume",
+              round, "resumeGame");
+  NamedButton(scene, panel, "Restart Button", Vec2(0.0f, -45.0f), Vec2(280.0f, 76.0f),
+              "Game/Pause/Restart", round, "Restart");
+  NamedButton(scene, panel, "Menu Button", Vec2(0.0f, -140.0f), Vec2(280.0f, 76.0f), "Game/Pause/Menu",
+              round, "GoToMainMenu");
   panel.SetActive(false);
   round.pausePanel = panel;
 }
@@ -97,58 +137,69 @@ void BuildRevivePanel(Scene& scene, GameObject& screen, GameManager& round, int 
   GameObject& panel = Widget(scene, screen, "Revive Panel", Vec2(0.0f, 100.0f), Vec2(800.0f, 700.0f));
   panel.AddComponent<Image>().sprite = "panel";
   AddPanelAnimator(panel, "popup_panel.json");
-  Label(scene, panel, "Title", Vec2(0.0f, 240.0f), Vec2(700.0f, 100.0f), "Watch a video to fly on?", 52);
+  PhraseLabel(scene, panel, "Title", Vec2(0.0f, 200.0f), Vec2(680.0f, 100.0f), "Game/Revive/Title", 52);
   round.reviveTimerText =
-      Label(scene, panel, "Revive Timer", Vec2(0.0f, 80.0f), Vec2(200.0f, 160.0f), std::to_string(reviveTime), 140);
-  round.reviveButton = NamedButton(scene, panel, "Revive Button", Vec2(0.0f, -110.0f), Vec2(460.0f, 120.0f),
-                                   "Revive", round, "Revive");
-  NamedButton(scene, panel, "Skip Button", Vec2(0.0f, -250.0f), Vec2(300.0f, 90.0f), "No thanks", round,
-              "SkipRevive");
+      Label(scene, panel, "Revive Timer", Vec2(0.0f, 60.0f), Vec2(200.0f, 160.0f), std::to_string(reviveTime), 140);
+  round.reviveButton = NamedButton(scene, panel, "Revive Button", Vec2(0.0f, -100.0f), Vec2(460.0f, 120.0f),
+                                   "Game/Revive/Revive", round, "Revive");
+  NamedButton(scene, panel, "Skip Button", Vec2(0.0f, -225.0f), Vec2(300.0f, 90.0f), "Game/Revive/Skip",
+              round, "SkipRevive");
   panel.SetActive(false);
   round.revivePanel = panel;
 }
 
-GameOverScript& BuildResultsPanel(Scene& scene, GameObject& world, GameManager& round, const std::string& name,
-                                  float side) {
+GameOverScript& BuildResultsPanel(Scene& scene, GameObject& world, GameManager& round, Toast& toast,
+                                  const std::string& name, float side) {
   // The panel's object sits on the dead head; its sheet opens beside it, where the camera
-  // swings to (a little below the head, on the side away from it).
+  // swings to (a little below the head, on the side away from it). Read top to bottom: what
+  // happened, the score, the best, what the round earned, the heads, then the way on.
   GameObject& panel = Widget(scene, world, name, Vec2(0.0f), Vec2(0.0f));
   GameOverScript& results = panel.AddComponent<GameOverScript>();
-  GameObject& sheet = Widget(scene, panel, "Sheet", Vec2(side * 235.0f, -70.0f), Vec2(340.0f, 520.0f));
+  results.toast = toast;
+  GameObject& sheet = Widget(scene, panel, "Sheet", Vec2(side * 245.0f, -40.0f), Vec2(380.0f, 700.0f));
   sheet.AddComponent<Image>().sprite = "panel";
   results.myAnimator = AddPanelAnimator(sheet, "results_panel.json");
 
-  GameObject& skip = Widget(scene, sheet, "Skip Button", Vec2(0.0f), Vec2(340.0f, 520.0f));
+  GameObject& skip = Widget(scene, sheet, "Skip Button", Vec2(0.0f), Vec2(380.0f, 700.0f));
   skip.AddComponent<Image>().color = Vec4(1.0f, 1.0f, 1.0f, 0.0f);
   skip.AddComponent<Button>().onClick.AddCall(results, "SkipCounter");
   results.skipButton = skip;
 
-  results.paperHole = Picture(scene, sheet, "Paper Hole", Vec2(0.0f, 40.0f), Vec2(300.0f, 300.0f), "particle_dot")
-                          .gameObject();
-  results.totalScoreText = Label(scene, sheet, "Total Score", Vec2(0.0f, 200.0f), Vec2(320.0f, 70.0f), "0", 60);
-  results.highScoreText = Label(scene, sheet, "High Score", Vec2(0.0f, 140.0f), Vec2(320.0f, 40.0f), "0", 32);
-  Picture(scene, sheet, "Coin Icon", Vec2(-100.0f, 90.0f), Vec2(40.0f, 40.0f), "coin");
-  results.brindleCoinsText = Label(scene, sheet, "Coins", Vec2(20.0f, 90.0f), Vec2(180.0f, 40.0f), "0", 32);
-  Picture(scene, sheet, "Eraser Icon", Vec2(-100.0f, 45.0f), Vec2(40.0f, 40.0f), "eraser");
-  results.erasersText = Label(scene, sheet, "Erasers", Vec2(20.0f, 45.0f), Vec2(180.0f, 40.0f), "0", 32);
+  // A shot head leaves a hole in the corner of the sheet too.
+  Image& hole = Picture(scene, sheet, "Paper Hole", Vec2(-140.0f, 232.0f), Vec2(40.0f, 40.0f), "particle_dot");
+  hole.color = Vec4(0.16f, 0.12f, 0.1f, 0.9f);
+  hole.raycastTarget = false;
+  results.paperHole = hole.gameObject();
 
-  GameObject& headPanel = Widget(scene, sheet, "Head Panel", Vec2(0.0f, -60.0f), Vec2(320.0f, 140.0f));
+  results.titleText =
+      PhraseLabel(scene, sheet, "Title", Vec2(0.0f, 228.0f), Vec2(300.0f, 56.0f), "Game/Game Over/Title", 44);
+  Text& scoreLabel =
+      PhraseLabel(scene, sheet, "Score Label", Vec2(0.0f, 178.0f), Vec2(300.0f, 36.0f), "Game/Game Over/Score", 28);
+  scoreLabel.color = kFaintInk;
+  results.totalScoreText = Label(scene, sheet, "Total Score", Vec2(0.0f, 126.0f), Vec2(320.0f, 84.0f), "0", 80);
+  results.highScoreText = ResultRow(scene, sheet, "High Score", 66.0f, nullptr, "Game/Game Over/Best");
+  results.brindleCoinsText = ResultRow(scene, sheet, "Coins", 16.0f, "coin", "Game/Game Over/Coins Earned");
+  results.erasersText = ResultRow(scene, sheet, "Erasers", -34.0f, "eraser", "Game/Game Over/Erasers Found");
+
+  GameObject& headPanel = Widget(scene, sheet, "Head Panel", Vec2(0.0f, -118.0f), Vec2(320.0f, 120.0f));
   results.unlockAnimator = AddPanelAnimator(headPanel, "unlock_panel.json");
-  results.unlockImage = Picture(scene, headPanel, "Portrait", Vec2(-110.0f, 0.0f), Vec2(90.0f, 90.0f), "head_robot");
-  results.unlockText = Label(scene, headPanel, "Unlock Text", Vec2(40.0f, 20.0f), Vec2(220.0f, 60.0f), "", 26);
-  results.buyButton = NamedButton(scene, headPanel, "Buy Button", Vec2(40.0f, -40.0f), Vec2(180.0f, 50.0f), "Get it",
-                                  round, "ShowLastAvailableCharacter");
+  results.unlockImage = Picture(scene, headPanel, "Portrait", Vec2(-105.0f, 0.0f), Vec2(90.0f, 90.0f), "head_robot");
+  results.unlockText = Label(scene, headPanel, "Unlock Text", Vec2(45.0f, 22.0f), Vec2(220.0f, 64.0f), "", 26);
+  results.buyButton = NamedButton(scene, headPanel, "Buy Button", Vec2(45.0f, -34.0f), Vec2(170.0f, 48.0f),
+                                  "Game/Game Over/Get It", round, "ShowLastAvailableCharacter", 32);
   results.buyButton->gameObject().SetActive(false);
   headPanel.SetActive(false);
   results.CharacterSprites = HeadPortraits();
 
-  GameObject& buttons = Widget(scene, sheet, "Buttons", Vec2(0.0f, -190.0f), Vec2(320.0f, 120.0f));
-  NamedButton(scene, buttons, "Restart Button", Vec2(-80.0f, 25.0f), Vec2(150.0f, 60.0f), "Again", round, "Restart");
-  NamedButton(scene, buttons, "Menu Button", Vec2(80.0f, 25.0f), Vec2(150.0f, 60.0f), "Menu", round, "GoToMainMenu");
-  NamedButton(scene, buttons, "Share Button", Vec2(-80.0f, -40.0f), Vec2(150.0f, 50.0f), "Share", results,
-              "ShareScore");
-  NamedButton(scene, buttons, "Leaderboard Button", Vec2(80.0f, -40.0f), Vec2(150.0f, 50.0f), "Best", results,
-              "ShowLeaderboard");
+  GameObject& buttons = Widget(scene, sheet, "Buttons", Vec2(0.0f, -236.0f), Vec2(320.0f, 120.0f));
+  NamedButton(scene, buttons, "Restart Button", Vec2(-80.0f, 28.0f), Vec2(152.0f, 60.0f),
+              "Game/Game Over/Again", round, "Restart", 40);
+  NamedButton(scene, buttons, "Menu Button", Vec2(80.0f, 28.0f), Vec2(152.0f, 60.0f), "Game/Game Over/Menu",
+              round, "GoToMainMenu", 40);
+  NamedButton(scene, buttons, "Share Button", Vec2(-80.0f, -32.0f), Vec2(152.0f, 50.0f),
+              "Game/Game Over/Share", results, "ShareScore", 30);
+  NamedButton(scene, buttons, "Leaderboard Button", Vec2(80.0f, -32.0f), Vec2(152.0f, 50.0f),
+              "Game/Game Over/Leaderboard", results, "ShowLeaderboard", 24);
   panel.SetActive(false);
   return results;
 }
@@ -163,49 +214,68 @@ void BuildNotification(Scene& scene, GameObject& screen, GameManager& round) {
 }
 
 CatalogueView& BuildCataloguePopup(Scene& scene, GameObject& screen, GameManager& round) {
-  GameObject& popup = Widget(scene, screen, "Catalogue Popup", Vec2(0.0f), Vec2(900.0f, 1300.0f));
-  popup.AddComponent<Image>().sprite = "paper_background";
+  // The page stands on a shade that dims the stopped round and takes its touches.
+  GameObject& popup = Shade(scene, screen, "Catalogue Popup");
   CatalogueView& view = popup.AddComponent<CatalogueView>();
   view.myAnimator = AddPanelAnimator(popup, "popup_panel.json");
   view.gameManager = round;
+  GameObject& page = Widget(scene, popup, "Page", Vec2(0.0f), Vec2(900.0f, 1300.0f));
+  page.AddComponent<Image>().sprite = "paper_background";
 
-  GameObject& content = Widget(scene, popup, "Content", Vec2(0.0f), Vec2(900.0f, 1300.0f));
+  GameObject& content = Widget(scene, page, "Content", Vec2(0.0f), Vec2(900.0f, 1300.0f));
   view.contentAnimator = AddPanelAnimator(content, "popup_panel.json");
+  // The same pictures and texts as the catalogue scene's pages.
   struct Page {
     const char* name;
-    const char* sprite;
-    const char* info;
     Ref<GameObject>* picture;
     Ref<GameObject>* infoPanel;
   };
-  const Page pages[] = {
-      {"Airplane", "offscreen_arrow", "Aircraft fire rockets and drop mystery boxes. Keep moving!", &view.airplane,
-       &view.airplaneInfo},
-      {"Cloud", "particle_dot", "Thunder clouds strike what is below them, soldiers too. Bump them for points.",
-       &view.cloud, &view.cloudInfo},
-      {"Tree", "ground_line", "Trees wake up and swallow heads that come too close. Fly past fast.", &view.tree,
-       &view.treeInfo},
-      {"Invert", "star", "The world turns upside down for a while: left is right now!", &view.invert,
-       &view.invertInfo},
-  };
+  const Page pages[] = {{"Airplane", &view.airplane, &view.airplaneInfo},
+                        {"Cloud", &view.cloud, &view.cloudInfo},
+                        {"Tree", &view.tree, &view.treeInfo},
+                        {"Invert", &view.invert, &view.invertInfo}};
+  const CataloguePages catalogue = CataloguePages::Load(CataloguePages::DefaultFile());
   GameObject& scroll = Widget(scene, content, "Info Scroll", Vec2(0.0f, -300.0f), Vec2(800.0f, 500.0f));
   ScrollRect& scrollRect = scroll.AddComponent<ScrollRect>();
   scrollRect.horizontal = false;
   GameObject& scrollContent = Widget(scene, scroll, "Info Content", Vec2(0.0f), Vec2(CatalogueView::kContentWidth, 500.0f));
   scrollRect.content = RectTransform::Of(scrollContent);
   view.scrollRect = scrollRect;
-  for (const Page& page : pages) {
-    *page.picture = Picture(scene, content, std::string(page.name) + " Picture", Vec2(0.0f, 250.0f),
-                            Vec2(500.0f, 500.0f), page.sprite)
-                        .gameObject();
-    *page.infoPanel =
-        Label(scene, scrollContent, std::string(page.name) + " Info", Vec2(0.0f), Vec2(480.0f, 360.0f), page.info, 40)
-            .gameObject();
+  for (int kind = 0; kind < 4; ++kind) {
+    const Page& page = pages[kind];
+    const CataloguePage* shown = catalogue.ForPopup(kind);
+    GameObject& picture = Picture(scene, content, std::string(page.name) + " Picture", Vec2(0.0f, 250.0f),
+                                  Vec2(500.0f, 500.0f), shown ? shown->sprite : "")
+                              .gameObject();
+    PhraseLabel(scene, picture, "Name", Vec2(0.0f, 320.0f), Vec2(800.0f, 110.0f), shown ? shown->name : "", 60);
+    *page.picture = picture;
+    *page.infoPanel = PhraseLabel(scene, scrollContent, std::string(page.name) + " Info", Vec2(0.0f),
+                                  Vec2(480.0f, 360.0f), shown ? shown->description : "", 40)
+                          .gameObject();
   }
-  NamedButton(scene, popup, "Close Button", Vec2(0.0f, -580.0f), Vec2(360.0f, 100.0f), "Got it", view, "Hide");
+  NamedButton(scene, page, "Close Button", Vec2(0.0f, -560.0f), Vec2(360.0f, 100.0f), "Game/Catalogue/Got It",
+              view, "Hide");
   popup.SetActive(false);
   round.cataloguePanel = view;
   return view;
+}
+
+Toast& BuildToast(Scene& scene, GameObject& screen) {
+  GameObject& slip = Widget(scene, screen, "Toast", Vec2(0.0f, -640.0f), Vec2(960.0f, 170.0f));
+  Image& card = slip.AddComponent<Image>();
+  card.sprite = "button";
+  card.raycastTarget = false;
+  Toast& toast = slip.AddComponent<Toast>();
+  toast.text = Label(scene, slip, "Text", Vec2(0.0f, 4.0f), Vec2(860.0f, 130.0f), "", 36);
+  slip.SetActive(false);
+  return toast;
+}
+
+GameObject& BuildRateReviewPopup(Scene& scene, GameObject& screen) {
+  // The shade is the popup's object: it comes and goes with the request.
+  GameObject& popup = Shade(scene, screen, "Rate Review Panel");
+  popup.SetActive(false);  // the rating request fills it in
+  return popup;
 }
 
 void BuildLoadingCurtain(Scene& scene, GameObject& screen, GameManager& round) {
@@ -213,7 +283,7 @@ void BuildLoadingCurtain(Scene& scene, GameObject& screen, GameManager& round) {
   RectTransform& rect = RectTransform::Of(curtain);
   rect.pivot = Vec2(0.5f, 1.0f);  // it rolls up to the top of the screen
   rect.SetAnchoredPosition(Vec2(0.0f, 960.0f));
-  curtain.AddComponent<Image>().sprite = "paper_background";
+  curtain.AddComponent<Image>().sprite = "loading_curtain";
   round.loadingImage = AddPanelAnimator(curtain, "loading_curtain.json");
   curtain.SetActive(false);
 }

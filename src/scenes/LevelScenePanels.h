@@ -16,6 +16,7 @@ class GameManager;
 class GameObject;
 class GameOverScript;
 class Scene;
+class Toast;
 
 namespace level_scene {
 
@@ -29,10 +30,13 @@ void BuildPauseButton(Scene& scene, GameObject& screen, GameManager& round);
 void BuildPausePanel(Scene& scene, GameObject& world, GameManager& round);
 void BuildRevivePanel(Scene& scene, GameObject& screen, GameManager& round, int reviveTime);
 // `side` is -1 for the left panel (it opens left of the head) and +1 for the right one.
-GameOverScript& BuildResultsPanel(Scene& scene, GameObject& world, GameManager& round, const std::string& name,
-                                  float side);
+GameOverScript& BuildResultsPanel(Scene& scene, GameObject& world, GameManager& round, Toast& toast,
+                                  const std::string& name, float side);
 void BuildNotification(Scene& scene, GameObject& screen, GameManager& round);
 CatalogueView& BuildCataloguePopup(Scene& scene, GameObject& screen, GameManager& round);
+// The slip that says what a button did, and the shaded popup the rating request fills in.
+Toast& BuildToast(Scene& scene, GameObject& screen);
+GameObject& BuildRateReviewPopup(Scene& scene, GameObject& screen);
 void BuildLoadingCurtain(Scene& scene, GameObject& screen, GameManager& round);
 
 }  // namespace level_scene

@@ -14,6 +14,7 @@ class EmptySocialPlugin : public ISocialPlugin {
   void SignOut() override {}
   void SumbitScoreToLeaderboard(int /*score*/) override {}
   void ShowLeaderboardUI() override {}
+  bool CanShowLeaderboard() const override { return false; }
   void ShowAchievementsUI() override {}
   void IncrementAchievement(float /*amount*/) override {}
   void UnlockAchievement() override {}

@@ -24,7 +24,7 @@ struct FixtureCase {
 };
 void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.name; }
 
-class DesignFileFixtureTest : public testing::TestWithParam<FixtureCase> {};
+class DesignFileFixtureTest : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(DesignFileFixtureTest, ReadsToItsJsonAndWritesBackTheSameBytes) {
   const FixtureCase c = GetParam();
@@ -55,7 +55,7 @@ TEST_P(DesignFileFixtureTest, JsonWithTheFileListShapeGivesTheSameBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReferenceFiles, DesignFileFixtureTest,
-                         testing::Values(FixtureCase{"empty", 0, 0, 0}, FixtureCase{"one", 1, 1, 1},
+                         ::testing::Values(FixtureCase{"empty", 0, 0, 0}, FixtureCase{"one", 1, 1, 1},
                                          FixtureCase{"designed", 12, 12, 12}, FixtureCase{"capacity", 3, 16, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -76,7 +76,7 @@ std::vector<std::uint8_t> Patched(const Corruption& c) {
   return bytes;
 }
 
-class DesignFileCorruptionTest : public testing::TestWithParam<Corruption> {};
+class DesignFileCorruptionTest : public ::testing::TestWithParam<Corruption> {};
 
 TEST_P(DesignFileCorruptionTest, IsRefusedWithItsReasonAndOffset) {
   const Corruption& c = GetParam();
@@ -91,7 +91,7 @@ TEST_P(DesignFileCorruptionTest, IsRefusedWithItsReasonAndOffset) {
 // Offsets are those of the annotated dumps one.annotated.txt and capacity.annotated.txt.
 INSTANTIATE_TEST_SUITE_P(
     ReferenceFiles, DesignFileCorruptionTest,
-    testing::Values(
+    ::testing::Values(
         // the header and the record kinds
         Corruption{"NoHeader", "one.dat", {{0x00, {0x01}}}, "does not start with a serialization header", 0x00},
         Corruption{"OtherFormatVersion", "one.dat", {{0x09, Int(2)}}, "format version 2.0, expected 1.0", 0x09},
@@ -223,7 +223,7 @@ std::vector<std::uint8_t> SharingBomb() {
   return b.End().bytes;
 }
 
-class DesignFileBadGraphTest : public testing::TestWithParam<BadGraph> {};
+class DesignFileBadGraphTest : public ::testing::TestWithParam<BadGraph> {};
 
 TEST_P(DesignFileBadGraphTest, IsRefused) {
   LevelDesignData table = Sentinel();
@@ -235,7 +235,7 @@ TEST_P(DesignFileBadGraphTest, IsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     HandMade, DesignFileBadGraphTest,
-    testing::Values(BadGraph{"LibraryTwice", LibraryTwice, "library id 2 is defined twice"},
+    ::testing::Values(BadGraph{"LibraryTwice", LibraryTwice, "library id 2 is defined twice"},
                     BadGraph{"NoLevelArray", NoLevelArray, "the list has no array of levels"},
                     BadGraph{"NullLevelInsideTheCount", NullLevelInsideTheCount, "level 0 of the list is null"},
                     BadGraph{"NullEntry", NullEntry, "entry 1 of a spawn table is null"},

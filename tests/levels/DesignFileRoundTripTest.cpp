@@ -45,7 +45,7 @@ struct RoundTrip {
 };
 void PrintTo(const RoundTrip& c, std::ostream* out) { *out << c.name; }
 
-class DesignFileRoundTripTest : public testing::TestWithParam<RoundTrip> {};
+class DesignFileRoundTripTest : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(DesignFileRoundTripTest, ReadsBackEqualAndWritesTheSameBytesAgain) {
   const LevelDesignData& data = GetParam().data;
@@ -61,7 +61,7 @@ LevelDesignData Shaped(std::vector<LevelClass> levels, std::int32_t capacity, st
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, DesignFileRoundTripTest,
-    testing::Values(
+    ::testing::Values(
         RoundTrip{"EmptyTable", Shaped({}, 0, 0)},
         RoundTrip{"EmptyTableWithSpareSlots", Shaped({}, 7, 9)},
         RoundTrip{"NullSpawnTable", LevelDesignData::NewList({LevelClass{}})},
@@ -196,7 +196,7 @@ struct OtherWriter {
 };
 void PrintTo(const OtherWriter& c, std::ostream* out) { *out << c.name; }
 
-class DesignFileOtherWritersTest : public testing::TestWithParam<OtherWriter> {};
+class DesignFileOtherWritersTest : public ::testing::TestWithParam<OtherWriter> {};
 
 TEST_P(DesignFileOtherWritersTest, ReadsAndRoundTripsAsValues) {
   const OtherWriter& c = GetParam();
@@ -211,7 +211,7 @@ const LeveledEnemyClass kCloud = Entry(EnemyTypes::Cloud03, 2, 9);
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DesignFileOtherWritersTest,
-    testing::Values(
+    ::testing::Values(
         OtherWriter{"SharedEntry", SharedEntryFile,
                     Expect({Level(10, 11, 12, 13, false, std::vector{kShared, Entry(EnemyTypes::Big, -1, 0)}),
                             Level(20, 21, 22, 23, true, std::vector{kShared})},

@@ -10,7 +10,7 @@
 namespace qm {
 namespace {
 
-class DesignedLevelsTest : public testing::Test {
+class DesignedLevelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto file = std::filesystem::path(QM_SOURCE_ASSETS) / "levels" / "designed.json";

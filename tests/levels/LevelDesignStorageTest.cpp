@@ -87,7 +87,7 @@ struct Edit {
 };
 void PrintTo(const Edit& c, std::ostream* out) { *out << c.name; }
 
-class LevelTableEditingTest : public testing::TestWithParam<Edit> {};
+class LevelTableEditingTest : public ::testing::TestWithParam<Edit> {};
 
 TEST_P(LevelTableEditingTest, EditsAtThePositionOrChangesNothing) {
   const Edit& e = GetParam();
@@ -98,7 +98,7 @@ TEST_P(LevelTableEditingTest, EditsAtThePositionOrChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, LevelTableEditingTest,
-    testing::Values(Edit{"InsertFirst", true, 0, true, {kNewLevel, kTable[0], kTable[1]}},
+    ::testing::Values(Edit{"InsertFirst", true, 0, true, {kNewLevel, kTable[0], kTable[1]}},
                     Edit{"InsertBetween", true, 1, true, {kTable[0], kNewLevel, kTable[1]}},
                     Edit{"InsertAtCountAppends", true, 2, true, {kTable[0], kTable[1], kNewLevel}},
                     Edit{"InsertPastCount", true, 3, false, kTable},

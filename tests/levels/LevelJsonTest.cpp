@@ -59,7 +59,7 @@ struct BadJson {
 };
 void PrintTo(const BadJson& c, std::ostream* out) { *out << c.name; }
 
-class LevelJsonRefusalTest : public testing::TestWithParam<BadJson> {};
+class LevelJsonRefusalTest : public ::testing::TestWithParam<BadJson> {};
 
 TEST_P(LevelJsonRefusalTest, IsRefusedAndLeavesTheTable) {
   std::vector<LevelClass> table = kTable;
@@ -75,7 +75,7 @@ TEST_P(LevelJsonRefusalTest, IsRefusedAndLeavesTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, LevelJsonRefusalTest,
-    testing::Values(
+    ::testing::Values(
         BadJson{"NotJson", "{\"levels\": [", "not valid JSON"},
         BadJson{"Empty", "", "not valid JSON"},
         BadJson{"TrailingGarbage", R"({"levels":[]} x)", "not valid JSON"},

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "levels/LevelClass.h"
+#include "support/TempFolder.h"
 
 namespace qm::test {
 
@@ -36,26 +37,7 @@ inline void WriteText(const std::filesystem::path& file, const std::string& text
 
 inline std::vector<std::uint8_t> Fixture(const std::string& name) { return ReadBytes(FixturePath(name)); }
 
-// A fresh folder below the system temp folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("qm-levels-" + std::to_string(::getpid()) + "-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using qm::testing::TempFolder;
 
 inline LeveledEnemyClass Entry(EnemyTypes kind, std::int32_t max, std::int32_t priority, bool useOnce = false) {
   return {kind, max, priority, useOnce};

@@ -32,7 +32,7 @@ std::string Quote(const std::string& word) {
   return quoted + "'";
 }
 
-class LevelToolTest : public testing::Test {
+class LevelToolTest : public ::testing::Test {
  protected:
   ToolRun Tool(const std::vector<std::string>& arguments) {
     std::string command = Quote(QM_LEVELS_TOOL);
@@ -145,7 +145,7 @@ struct Edit {
 };
 void PrintTo(const Edit& c, std::ostream* out) { *out << c.name; }
 
-class LevelToolEditTest : public LevelToolTest, public testing::WithParamInterface<Edit> {};
+class LevelToolEditTest : public LevelToolTest, public ::testing::WithParamInterface<Edit> {};
 
 TEST_P(LevelToolEditTest, EditsAtTheIndexOrChangesNothing) {
   const Edit& e = GetParam();
@@ -163,7 +163,7 @@ TEST_P(LevelToolEditTest, EditsAtTheIndexOrChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Indices, LevelToolEditTest,
-    testing::Values(Edit{"InsertFirst", "insert", "0", {kNewLevel, kTable[0], kTable[1]}},
+    ::testing::Values(Edit{"InsertFirst", "insert", "0", {kNewLevel, kTable[0], kTable[1]}},
                     Edit{"InsertAtCountAppends", "insert", "2", {kTable[0], kTable[1], kNewLevel}},
                     Edit{"InsertPastCount", "insert", "3", {}},
                     Edit{"InsertNegative", "insert", "-1", {}},

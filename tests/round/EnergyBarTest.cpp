@@ -2,9 +2,11 @@
 // countdown once all are gone (with each follower's time), and when the bar shows and hides.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "HeadFixture.h"
+#include "platform/camera/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -215,6 +217,27 @@ TEST_F(EnergyBarTest, TheBarFollowsTheHeadWithItsOffset) {
   Seconds(8.0);
   const Vec3 expected = head.transform().position() + bar->offset;
   EXPECT_NEAR(glm::distance(bar->transform().position(), expected), 0.0f, 0.01f);
+}
+
+// A head at the edge of the field: its hearts stay inside the picture, beside it.
+TEST_F(EnergyBarTest, TheHeartsStayOnTheScreenWhenTheHeadIsAtItsEdge) {
+  PlayerControllerBase& head = StartRound();
+  round->gameCamera->gameObject().tag = Camera::kMainCameraTag;
+  const Camera& camera = *round->gameCamera;
+  for (const float x : {9.0f, -9.0f}) {
+    SCOPED_TRACE(x);
+    head.myRigidBody->simulated = false;
+    head.transform().SetPosition(Vec3(x, 6.0f, 0.0f));
+    Seconds(8.0);
+    ASSERT_GE(bar->hearts.size(), 2u);
+    for (const Ref<Image>& heart : bar->hearts) {
+      if (!heart) continue;
+      const float seen = camera.WorldToViewportPoint(heart->transform().position()).x;
+      EXPECT_GT(seen, 0.0f);
+      EXPECT_LT(seen, 1.0f);
+    }
+    EXPECT_LT(std::abs(bar->transform().position().x - x), 3.0f) << "still beside the head";
+  }
 }
 
 TEST_F(EnergyBarTest, DyingHidesTheBarHalfASecondLater) {

@@ -10,7 +10,7 @@
 #include "platform/localisation/Localization.h"
 #include "round/FollowerController.h"
 #include "economy/FollowerTable.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace qm::test {
 namespace {

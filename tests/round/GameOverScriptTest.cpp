@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "round/GameOverScript.h"
+#include "round/Toast.h"
 
 namespace qm::testing {
 namespace {
@@ -174,8 +175,35 @@ TEST_F(GameOverScriptTest, SkippingShowsTheScoreAtOnceAndSharingSharesThePartial
   EXPECT_FALSE(panel.skipButton->activeSelf());
   EXPECT_TRUE(panel.myAnimator->IsInState("Settled"));
 
-  Find("World Canvas/Results Right/Sheet/Buttons/Leaderboard Button")->GetComponent<Button>()->onClick.Invoke();
+  Find("Panel World Canvas/Results Right/Sheet/Buttons/Leaderboard Button")->GetComponent<Button>()->onClick.Invoke();
   EXPECT_EQ(social->leaderboardShown, 1);
+}
+
+// Share and the leaderboard button say on screen what they did, also when they could not.
+TEST_F(GameOverScriptTest, ShareAndLeaderboardTellThePlayerWhatHappened) {
+  social->hasLeaderboard = false;
+  StartRound();
+  GameOverScript& panel = Results(1000);
+  ASSERT_TRUE(panel.toast);
+  Toast& toast = *panel.toast;
+  EXPECT_FALSE(toast.gameObject().activeSelf());
+
+  Find("Panel World Canvas/Results Right/Sheet/Buttons/Leaderboard Button")->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(social->leaderboardShown, 0);
+  EXPECT_TRUE(toast.gameObject().activeSelf());
+  EXPECT_EQ(toast.message(), "There is no leaderboard in this version yet.");
+  EXPECT_EQ(toast.text->text, toast.message());
+
+  panel.ShareScore();
+  Frames(1);  // a headless round has no picture to save
+  EXPECT_EQ(toast.message(), "The picture could not be saved.");
+
+  Seconds(0.1);
+  EXPECT_TRUE(toast.gameObject().activeSelf());
+  for (int i = 0; i < 200 && toast.gameObject().activeSelf(); ++i) {
+    engine.Step(1.0f / 60.0f);
+  }
+  EXPECT_FALSE(toast.gameObject().activeSelf()) << "the slip goes by itself";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "HeadFixture.h"
 #include "core/PrefsNames.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/render/SpriteRenderer.h"
 #include "round/FollowerController.h"
 #include "economy/HeadTable.h"

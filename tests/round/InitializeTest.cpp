@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"

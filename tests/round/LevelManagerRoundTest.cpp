@@ -81,9 +81,9 @@ TEST_F(LevelRoundTest, TheLastStarEndsTheLevelAndThreeSecondsLaterTheNextOneBegi
     EXPECT_EQ(DataStorage::GetLastLevel(), c.level + 1) << "a new round starts at the level reached";
     EXPECT_EQ(round().playerScore - score, c.levelPoints);
     ASSERT_NE(LastEvent("Level Complete"), nullptr);
-    EXPECT_EQ(LastEvent("Level Complete")->values, (std::map<std::string, std::string>{{"Level", std::to_string(c.level)}}));
+    EXPECT_EQ(LastEvent("Level Complete")->values, (AnalyticsValues{{"Level", c.level}}));
     ASSERT_NE(LastEvent("Level Start"), nullptr);
-    EXPECT_EQ(LastEvent("Level Start")->values.at("Level"), std::to_string(c.level + 1));
+    EXPECT_EQ(LastEvent("Level Start")->values.at("Level"), AnalyticsValue(c.level + 1));
     EXPECT_EQ(levels().starRemoved, 0);
     EXPECT_EQ(levels().enemiesInScene, 1) << "the new level's first request";
   }
@@ -140,7 +140,7 @@ TEST_F(LevelRoundTest, TheRatingRequestComesOnceForAStrongScore) {
 }
 
 TEST_F(LevelRoundTest, AnsweringTheRatingRequestLetsTheRoundGoOn) {
-  for (const char* answer : {"Buttons/Later", "Buttons/Never"}) {
+  for (const char* answer : {"Sheet/Buttons/Later", "Sheet/Buttons/Never"}) {
     SCOPED_TRACE(answer);
     StartWith({kThreeStars, kThreeStars, kThreeStars});
     TakeStarsButOne();

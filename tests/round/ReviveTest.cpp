@@ -6,6 +6,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "round/GameOverScript.h"
+#include "round/HeadTemplates.h"
+#include "enemies/AnimationCustomEvents.h"
+#include "platform/animation/Animator.h"
 #include "services/EmptyAdsPlugin.h"
 
 namespace qm::testing {
@@ -13,8 +16,8 @@ namespace {
 
 class ReviveTest : public RoundTest {
  protected:
-  bool ResultsUp() { return Active(Ref<GameObject>(Find("World Canvas/Results Right"))) ||
-                            Active(Ref<GameObject>(Find("World Canvas/Results Left"))); }
+  bool ResultsUp() { return Active(Ref<GameObject>(Find("Panel World Canvas/Results Right"))) ||
+                            Active(Ref<GameObject>(Find("Panel World Canvas/Results Left"))); }
   bool OfferUp() { return Active(round().revivePanel); }
 };
 
@@ -133,6 +136,39 @@ TEST_F(ReviveTest, AWatchedVideoRevivesWithOneHeartOnceARound) {
   EXPECT_EQ(EventCount("Level Failed"), 1);
 }
 
+// Every head wears its eyes, and the relay crosses them out at death and opens them again
+// at a revive.
+TEST_F(ReviveTest, TheHeadsEyesDieAndReviveThroughTheEyeRelay) {
+  ads->rewardedReady = true;
+  StartRound();
+  for (int i = 0; i < 9; ++i) {
+    const GameObject* original = engine.activeScene().FindTemplate(HeadTemplateName(static_cast<CharacterNames>(i)));
+    ASSERT_NE(original, nullptr);
+    const GameObject* eyes = original->FindChild("Body/Eyes");
+    ASSERT_NE(eyes, nullptr) << HeadTemplateName(static_cast<CharacterNames>(i));
+    const AnimationCustomEvents* relay = eyes->GetComponent<AnimationCustomEvents>();
+    ASSERT_NE(relay, nullptr);
+    EXPECT_EQ(relay->eyesAnimator.get(), eyes->GetComponent<Animator>());
+  }
+  Animator& eyes = *head().gameObject().FindChild("Body/Eyes")->GetComponent<Animator>();
+  Frames(1);
+  EXPECT_TRUE(eyes.IsInState("Open"));
+  EXPECT_EQ(eyes.gameObject().transform().localScale.x, 0.0f) << "a well head shows its own eyes";
+  Score(1200);
+  Die(DeathType::BulletHitDeath);
+  Frames(2);
+  EXPECT_TRUE(eyes.IsInState("Dead"));
+  Seconds(0.4);
+  EXPECT_GT(eyes.gameObject().transform().localScale.x, 0.9f) << "the crossed-out eyes show";
+  round().reviveButton->onClick.Invoke();
+  ads->Start();
+  ads->Close(true);
+  Frames(2);
+  EXPECT_TRUE(eyes.IsInState("Reviving") || eyes.IsInState("Open"));
+  Seconds(0.6);
+  EXPECT_TRUE(eyes.IsInState("Open"));
+}
+
 TEST_F(ReviveTest, AFailedVideoEndsTheRound) {
   ads->rewardedReady = true;
   StartRound();
@@ -154,7 +190,7 @@ TEST_F(ReviveTest, SkippingTwiceEndsTheRoundOnce) {
   StartRound();
   Score(700);
   Die(DeathType::BulletHitDeath);
-  Button& skip = *Find("Screen Canvas/Revive Panel/Skip Button")->GetComponent<Button>();
+  Button& skip = *Find("Panel Canvas/Revive Panel/Skip Button")->GetComponent<Button>();
   skip.onClick.Invoke();
   Frames(2);
   skip.onClick.Invoke();  // while the panel is still shrinking away

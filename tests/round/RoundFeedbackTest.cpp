@@ -120,7 +120,7 @@ TEST_F(RoundFeedbackTest, TheCataloguePopupFreezesTheRoundUntilItIsClosed) {
   const Vec2 content = view.scrollRect->content->size();
   EXPECT_EQ(content, Vec2(500.0f, RectTransform::Of(*view.cloudInfo).size().y));
 
-  Find("Screen Canvas/Catalogue Popup/Close Button")->GetComponent<Button>()->onClick.Invoke();
+  Find("Popup Canvas/Catalogue Popup/Page/Close Button")->GetComponent<Button>()->onClick.Invoke();
   EXPECT_EQ(engine.time.timeScale, 1.0f);
   EXPECT_EQ(engine.System<AudioMixer>().currentSnapshot("Game Music"), "Normal Snapshot");
   Seconds(0.5);

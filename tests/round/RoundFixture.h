@@ -89,13 +89,15 @@ class SocialSpy : public EmptySocialPlugin {
  public:
   std::vector<int> submitted;
   int leaderboardShown = 0;
+  bool hasLeaderboard = true;
   void SumbitScoreToLeaderboard(int score) override { submitted.push_back(score); }
   void ShowLeaderboardUI() override { ++leaderboardShown; }
+  bool CanShowLeaderboard() const override { return hasLeaderboard; }
 };
 
 struct AnalyticsEvent {
   std::string name;
-  std::map<std::string, std::string> values;
+  AnalyticsValues values;
 };
 
 class RoundTest : public ::testing::Test {
@@ -107,7 +109,7 @@ class RoundTest : public ::testing::Test {
       if (level == LogLevel::Error) errorLines.emplace_back(line);
     });
     previousAnalytics_ = Analytics::SetListener(
-        [this](const std::string& name, const std::map<std::string, std::string>& values) {
+        [this](const std::string& name, const AnalyticsValues& values) {
           events.push_back({name, values});
         });
     Prefs::Install(KeyValueStore::OpenInMemory());

@@ -5,6 +5,7 @@
 #include "core/DataStorage.h"
 #include "core/PrefsNames.h"
 #include "round/LevelManager.h"
+#include "platform/ui/Button.h"
 
 namespace qm::testing {
 namespace {
@@ -16,9 +17,8 @@ class RoundLeavingTest : public RoundTest {
 
 TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause) {
   StartRound();
-  const GameManager* first = &round();
-  // The new round may be built where the old one was: its reference tells them apart.
-  const Ref<GameManager> firstRef(&round());
+  // A handle, not an address: the new round may be built in the memory the old one left.
+  const Ref<GameManager> first(round());
   EXPECT_EQ(first->currentPlayedRound, 1);
   round().pauseGame(true);
   round().Restart();
@@ -28,10 +28,11 @@ TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause)
   Frames(1);
   EXPECT_TRUE(Curtain().IsInState("Covering"));
   Seconds(0.4);
-  EXPECT_EQ(&round(), first);
+  ASSERT_TRUE(first) << "the round is still the first one";
+  EXPECT_EQ(first.get(), &round());
   Seconds(0.15);
   Frames(1);
-  ASSERT_FALSE(firstRef) << "the first round is still there";
+  EXPECT_FALSE(first) << "the first round is gone";
   EXPECT_EQ(round().currentPlayedRound, 2);
   EXPECT_FALSE(round().IsRestarting());
 }
@@ -60,6 +61,23 @@ TEST_F(RoundLeavingTest, AScreenThatIsNotInTheBuildKeepsTheRoundGoing) {
     Frames(1);
     EXPECT_FALSE(Curtain().IsInState("Covered")) << "the curtain lifts again";
   }
+}
+
+// The pause panel's Menu in a build without the menu: the round must stay paused behind the
+// panel, not fall and fight on under it.
+TEST_F(RoundLeavingTest, MenuFromThePauseKeepsThePauseWhenThereIsNoMenu) {
+  StartRound();
+  round().pauseGame(true);
+  const Vec3 head = round().playerController->transform().position();
+  Find("Panel World Canvas/Pause Panel/Menu Button")->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_TRUE(Logged("scene \"Main Menu\" cannot be loaded"));
+  EXPECT_TRUE(round().isPaused);
+  EXPECT_EQ(engine.time.timeScale, 0.0f);
+  EXPECT_FALSE(round().IsRestarting());
+  Seconds(1.0);
+  EXPECT_TRUE(Active(round().pausePanel));
+  EXPECT_EQ(round().playerController->transform().position(), head) << "the head does not fall";
+  EXPECT_FALSE(Curtain().gameObject().activeSelf() && Curtain().IsInState("Covering"));
 }
 
 TEST_F(RoundLeavingTest, ScreensThatExistAreLoaded) {

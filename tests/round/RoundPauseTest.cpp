@@ -194,10 +194,10 @@ TEST_F(RoundPauseTest, TheBackKeyPausesResumesClosesThePopupOrLeaves) {
   Die(DeathType::EatenDeath);
   Frames(1);
   Press(Key::Escape);
-  EXPECT_TRUE(round().isRestarting);
+  EXPECT_FALSE(round().isRestarting) << "this build has no menu to leave for";
   EXPECT_FALSE(round().isPaused);
-  Seconds(0.6);
   EXPECT_TRUE(Logged("scene \"Main Menu\" cannot be loaded"));
+  Seconds(0.6);
   EXPECT_EQ(engine.activeSceneName(), kLevelSceneName);
 }
 

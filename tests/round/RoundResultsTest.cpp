@@ -4,7 +4,7 @@
 
 #include <sqlite3.h>
 
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "core/DataStorage.h"
 #include "core/PrefsNames.h"
@@ -22,7 +22,7 @@ class RoundResultsTest : public RoundTest {
       if (root->name == "Paper Hole") return root.get();
     return nullptr;
   }
-  bool PanelUp(const char* name) { return Active(Ref<GameObject>(Find(std::string("World Canvas/") + name))); }
+  bool PanelUp(const char* name) { return Active(Ref<GameObject>(Find(std::string("Panel World Canvas/") + name))); }
 };
 
 TEST_F(RoundResultsTest, AShotHeadLeavesAHoleAndItsResultsComeHalfASecondLater) {
@@ -43,7 +43,7 @@ TEST_F(RoundResultsTest, AShotHeadLeavesAHoleAndItsResultsComeHalfASecondLater) 
 
   ASSERT_EQ(EventCount("Level Failed"), 1);
   const AnalyticsEvent* failed = LastEvent("Level Failed");
-  EXPECT_EQ(failed->values, (std::map<std::string, std::string>{{"Level", "0"}, {"Score", "300"}}));
+  EXPECT_EQ(failed->values, (AnalyticsValues{{"Level", 0}, {"Score", 300}}));
 }
 
 TEST_F(RoundResultsTest, AnEatenHeadGetsItsResultsAfterTwoAndAHalfSecondsWithoutAHole) {
@@ -60,7 +60,7 @@ TEST_F(RoundResultsTest, AnEatenHeadGetsItsResultsAfterTwoAndAHalfSecondsWithout
   EXPECT_FALSE(round().gameoverPanelLeft->paperHole->activeSelf());
   const AnalyticsEvent* failed = LastEvent("Level Failed");
   ASSERT_NE(failed, nullptr);
-  EXPECT_EQ(failed->values, (std::map<std::string, std::string>{{"Level", "4"}, {"Score", "450"}}));
+  EXPECT_EQ(failed->values, (AnalyticsValues{{"Level", 4}, {"Score", 450}})) << "numbers, not texts";
 }
 
 TEST_F(RoundResultsTest, ThePanelOpensOnTheSideAwayFromTheHeadAndOnIt) {
@@ -78,7 +78,7 @@ TEST_F(RoundResultsTest, ThePanelOpensOnTheSideAwayFromTheHeadAndOnIt) {
     Seconds(2.6);
     EXPECT_TRUE(PanelUp(c.opens));
     EXPECT_FALSE(PanelUp(c.staysShut));
-    const Vec3 at = Find(std::string("World Canvas/") + c.opens)->transform().position();
+    const Vec3 at = Find(std::string("Panel World Canvas/") + c.opens)->transform().position();
     EXPECT_EQ(at, head().transform().position());
     EXPECT_NEAR(at.x, c.headX, 0.01f);
   }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "RoundFixture.h"
+
+#include <algorithm>
 #include "round/LevelManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -175,7 +177,7 @@ struct ArrowCase {
   bool shown;
 };
 
-TEST_F(StarTest, TheArrowStandsOnTheTopEdgeAboveAStarOutOfView) {
+TEST_F(StarTest, TheArrowStandsOnTheTopEdgeOnScreenAndPointsAtAStarOutOfView) {
   round().cameraController->SetEnabled(false);  // the view must stay where it is measured
   GameObject& arrow = engine.activeScene().CreateObject("Arrow");
   const Camera& camera = *round().gameCamera;
@@ -196,8 +198,16 @@ TEST_F(StarTest, TheArrowStandsOnTheTopEdgeAboveAStarOutOfView) {
     Frames(2);
     EXPECT_EQ(arrow.activeSelf(), c.shown);
     if (c.shown) {
-      EXPECT_NEAR(arrow.transform().position().x, c.viewport.x * width, 0.5f);
+      // Above the star on the top edge, held on the screen when the star is beside it.
+      const float margin = StarManager::kIndicatorMargin;
+      EXPECT_NEAR(arrow.transform().position().x, std::clamp(c.viewport.x * width, margin, width - margin), 0.5f);
       EXPECT_NEAR(arrow.transform().position().y, height, 0.5f);
+      // Its tip (the art's up) points at the star: outwards for a star beside the view.
+      const Vec3 up = arrow.transform().rotation() * Vec3(0.0f, 1.0f, 0.0f);
+      const Vec2 towards(c.viewport.x * width - arrow.transform().position().x, c.viewport.y * height - height);
+      EXPECT_GT(up.x * towards.x + up.y * towards.y, 0.99f * glm::length(towards)) << "turned towards the star";
+      EXPECT_GE(arrow.transform().position().x, 0.0f);
+      EXPECT_LE(arrow.transform().position().x, width);
     }
     engine.Destroy(star.gameObject());
     Frames(1);

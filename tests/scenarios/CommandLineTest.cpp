@@ -196,6 +196,41 @@ TEST_F(CommandLineTest, ReplayUsesTheRecordedSeedAndReproducesTheRun) {
   EXPECT_EQ(a, b);
 }
 
+// A replay runs to its recording's end without --frames, and says so when it does not start
+// from the save its recording started from.
+TEST_F(CommandLineTest, AReplayRunsToTheRecordingsEndAndWarnsOfAnotherSave) {
+  const fs::path file = folder / "run.txt", first = folder / "first", same = folder / "same", other = folder / "other";
+  fs::create_directories(same);
+  const RunResult recorded = RunGame("--headless --scene Level --autoplay --frames 75 --seed 9 --report json --record " +
+                                     file.string() + " --data-dir " + first.string());
+  ASSERT_EQ(recorded.status, 0);
+  const std::string text = ReadFile(file);
+  EXPECT_NE(text.find("\nframes 75\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nsave "), std::string::npos) << text;
+
+  // "same" starts empty, as "first" did; "other" holds a different save.
+  {
+    auto store = qm::KeyValueStore::Open(other / "prefs.sqlite");
+    store->SetInt("best_score", 12345);
+  }
+  const RunResult replayed = RunGame("--headless --scene Level --autoplay --report json --replay " + file.string() +
+                                     " --data-dir " + same.string());
+  ASSERT_EQ(replayed.status, 0);
+  auto a = nlohmann::json::parse(recorded.out, nullptr, false), b = nlohmann::json::parse(replayed.out, nullptr, false);
+  ASSERT_TRUE(b.is_object()) << replayed.out;
+  EXPECT_EQ(b["frames"], 75) << "not the headless default of 600";
+  a.erase("wall_seconds");
+  b.erase("wall_seconds");
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(ReadFile(same / "quillmere.log").find("started from another save"), std::string::npos);
+
+  const RunResult elsewhere = RunGame("--headless --scene Level --autoplay --report json --replay " + file.string() +
+                                      " --data-dir " + other.string());
+  ASSERT_EQ(elsewhere.status, 0);
+  EXPECT_NE(ReadFile(other / "quillmere.log").find("started from another save"), std::string::npos);
+  EXPECT_EQ(qm::KeyValueStore::Open(other / "prefs.sqlite")->GetInt("best_score"), 12345) << "the save is untouched";
+}
+
 struct BadCall {
   const char* arguments;
 };
@@ -221,7 +256,17 @@ INSTANTIATE_TEST_SUITE_P(Wrong, BadCommandLineTest,
                                            BadCall{"--seed 18446744073709551616"}, BadCall{"--frames 1e3"},
                                            // Refused at the start, not after the run with status 0.
                                            BadCall{"--headless --frames 5 --record /nonexistent/folder/run.txt"},
-                                           BadCall{"--headless --rounds 2"}, BadCall{"--autoplay --rounds 0"}));
+                                           BadCall{"--headless --rounds 2"}, BadCall{"--autoplay --rounds 0"},
+                                           BadCall{"--headless --language Klingon"}));
+
+TEST_F(CommandLineTest, TheLanguageAskedForIsKeptForTheNextRun) {
+  ASSERT_EQ(RunGame("--headless --frames 5 --language 'Portuguese(Brazil)'" + DataDir()).status, 0);
+  ASSERT_EQ(RunGame("--headless --frames 5" + DataDir()).status, 0);
+  const std::string log = ReadFile(Log());
+  const size_t second = log.rfind("interface language: ");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(log.substr(second, log.find('\n', second) - second), "interface language: Portuguese(Brazil)");
+}
 
 TEST_F(CommandLineTest, ACorruptSaveIsMovedAsideAndTheGameStarts) {
   const std::string garbage = "this is not a database, it is a shopping list";
@@ -269,6 +314,27 @@ TEST_F(CommandLineTest, HeadlessScreenshotIsA24BitPngOfTheLogicalScreen) {
   EXPECT_EQ(be32(20), 1920u);
   EXPECT_EQ(header[24], 8);
   EXPECT_EQ(header[25], 2);
+}
+
+// --width and --height give a headless screenshot their size: the picture letterboxed as a
+// window of that size shows it.
+TEST_F(CommandLineTest, AHeadlessScreenshotTakesTheSizeAsked) {
+  const fs::path shot = folder / "small.png";
+  const RunResult run = RunGame("--scene Level --headless --frames 5 --seed 3 --width 600 --height 900 --screenshot " +
+                                shot.string() + DataDir());
+  ASSERT_EQ(run.status, 0);
+  if (ReadFile(Log()).find("no renderer can start here") != std::string::npos)
+    GTEST_SKIP() << "this machine can draw nothing, not even in software";
+  std::ifstream in(shot, std::ios::binary);
+  ASSERT_TRUE(in) << "no screenshot at " << shot;
+  std::string header(26, '\0');
+  in.read(header.data(), 26);
+  const auto be32 = [&](size_t at) {
+    return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
+           (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 600u);
+  EXPECT_EQ(be32(20), 900u);
 }
 
 }  // namespace
@@ -345,7 +411,8 @@ TEST_F(CommandLineTest, SigintEndsAHeadlessRunWithEverythingItWasAskedToWrite) {
                     folder.string()},
                    out);
   ASSERT_TRUE(game.WaitForLog(Log(), {"start-up took"}, seconds(90))) << ReadFile(Log());
-  std::this_thread::sleep_for(seconds(1));
+  // Long enough for a loaded machine to run some frames under the sanitizers.
+  std::this_thread::sleep_for(seconds(3));
   ASSERT_TRUE(game.Signal(SIGINT));
   ASSERT_EQ(game.Wait(seconds(90)), 0) << ReadFile(Log());
 

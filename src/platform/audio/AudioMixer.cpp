@@ -61,6 +61,7 @@ void AudioMixer::ConfigureLocked(const MixerConfig& config) {
   exposed_.clear();
   slots_.clear();
   warnedGroups_.clear();
+  limiter_.Reset();
   for (const MixerGroupConfig& source : config.groups) {
     Group group;
     group.name = source.name;
@@ -386,7 +387,7 @@ void AudioMixer::Mix(float* interleavedStereo, int frames) {
   MixGroups(frames);
   const std::vector<float>& master = groups_[0].buffer;
   for (int i = 0; i < frames; ++i) {
-    const float sample = std::clamp(master[i], -1.0f, 1.0f);
+    const float sample = limiter_.Process(master[i]);
     interleavedStereo[2 * i] = sample;
     interleavedStereo[2 * i + 1] = sample;
   }

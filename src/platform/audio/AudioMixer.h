@@ -23,6 +23,7 @@
 #include "platform/engine/EngineSystem.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Biquad.h"
+#include "platform/audio/Limiter.h"
 #include "platform/audio/MixerConfig.h"
 #include "platform/audio/MixerVoice.h"
 #include "platform/audio/SoundLibrary.h"
@@ -82,7 +83,8 @@ class AudioMixer : public EngineSystem {
 
   // Moves transitions on by real seconds (and the voices, while no device pulls samples).
   void Advance(double realSeconds);
-  // The next `frames` frames of 48 kHz interleaved stereo, clipped to [-1, 1]. From the first
+  // The next `frames` frames of 48 kHz interleaved stereo. The master bus ends in a limiter,
+  // so no sample passes Limiter::kDefaultCeiling (about -1 dB below full scale). From the first
   // call on, the voices follow the samples pulled rather than the frame clock.
   void Mix(float* interleavedStereo, int frames);
   bool devicePulling() const;
@@ -145,6 +147,7 @@ class AudioMixer : public EngineSystem {
   std::vector<SubMixer> mixers_;
   std::map<std::string, Exposed, std::less<>> exposed_;
   std::vector<Slot> slots_;
+  Limiter limiter_{kSampleRate};
   bool devicePulling_ = false;
   bool warnedFull_ = false;
   std::vector<std::string> warnedGroups_;

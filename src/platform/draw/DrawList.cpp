@@ -22,6 +22,7 @@ std::vector<size_t> DrawList::DrawingOrder() const {
   std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
     const Quad& qa = quads_[a];
     const Quad& qb = quads_[b];
+    if (qa.band != qb.band) return qa.band < qb.band;
     if (qa.layer != qb.layer) return qa.layer < qb.layer;
     if (qa.sortingOrder != qb.sortingOrder) return qa.sortingOrder < qb.sortingOrder;
     return qa.depth > qb.depth;

@@ -1,5 +1,5 @@
-// DrawList: the frame's textured quads, recorded in any order and drawn sorted: by layer
-// (world, world canvases, screen canvas), then sorting order, then depth (farther first),
+// DrawList: the frame's textured quads, recorded in any order and drawn sorted: by band (the
+// draw layer their owner declares), then by layer (world, world canvases, screen canvas), then sorting order, then depth (farther first),
 // then the order they were added. Positions are logical screen pixels, origin bottom-left,
 // the same space as touches, so a camera's screen point goes in unchanged.
 #pragma once
@@ -41,6 +41,7 @@ struct Quad {
   bool flipY = false;
   Fill fill;
   BlendMode blend = BlendMode::Alpha;
+  int band = 0;  // the owner's draw layer: the first thing sorted on
   int layer = 0;
   int sortingOrder = 0;
   float depth = 0.0f;  // distance from the camera: farther draws first

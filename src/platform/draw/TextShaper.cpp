@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/base/Log.h"
 #include "platform/draw/Utf8.h"
@@ -14,6 +15,7 @@ namespace qm {
 namespace {
 
 constexpr int kLargestPixelSize = 512;
+constexpr int kProbeSize = 32;  // the size at which a font is asked which characters it has
 constexpr size_t kLargestBitmap = 16u * 1024u * 1024u;
 
 struct PlacedRun {
@@ -47,6 +49,22 @@ std::u32string TrimEnd(std::u32string text) {
   return text;
 }
 
+// Japanese and Chinese never start a line with closing punctuation, a small kana or the
+// long-vowel mark ("スタート！" must not leave its "！" alone below), nor end one with an
+// opening bracket.
+bool NoBreakBefore(char32_t cp) {
+  static constexpr std::u32string_view kClosing =
+      U"!),.:;?]}\u00BB\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u30FC\u309D\u309E\u30FB\u30FD\u30FE"
+      U"\u3005\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u30A1\u30A3\u30A5\u30A7\u30A9"
+      U"\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6\u2026\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D";
+  return kClosing.find(cp) != std::u32string_view::npos;
+}
+
+bool NoBreakAfter(char32_t cp) {
+  static constexpr std::u32string_view kOpening = U"([{\u00AB\u3008\u300A\u300C\u300E\u3010\u3014\uFF08\uFF3B\uFF5B";
+  return kOpening.find(cp) != std::u32string_view::npos;
+}
+
 // Pieces between places where a line may break: after spaces, and around CJK characters.
 std::vector<std::u32string> BreakPieces(const std::u32string& paragraph) {
   std::vector<std::u32string> pieces;
@@ -55,8 +73,9 @@ std::vector<std::u32string> BreakPieces(const std::u32string& paragraph) {
     const char32_t cp = paragraph[i];
     const bool nextStartsWord = i + 1 < paragraph.size() && paragraph[i + 1] != U' ';
     piece.push_back(cp);
-    const bool breakAfter = (cp == U' ' && nextStartsWord) || IsIdeograph(cp) ||
-                            (i + 1 < paragraph.size() && IsIdeograph(paragraph[i + 1]) && cp != U' ');
+    const bool held = NoBreakAfter(cp) || (i + 1 < paragraph.size() && NoBreakBefore(paragraph[i + 1]));
+    const bool breakAfter = !held && ((cp == U' ' && nextStartsWord) || IsIdeograph(cp) ||
+                                      (i + 1 < paragraph.size() && IsIdeograph(paragraph[i + 1]) && cp != U' '));
     if (breakAfter) {
       pieces.push_back(piece);
       piece.clear();
@@ -70,7 +89,8 @@ std::vector<std::u32string> BreakPieces(const std::u32string& paragraph) {
 
 struct TextShaper::Impl {
   FontCatalog catalog;
-  std::map<std::string, TTF_Font*> opened;
+  std::map<std::string, TTF_Font*> opened;  // by file and face
+  std::map<TTF_Font*, int> sizes;            // the pixel size each is set to now
   std::set<std::string> unavailable;
   bool ready = false;
 
@@ -79,20 +99,27 @@ struct TextShaper::Impl {
     if (ready) TTF_Quit();
   }
 
+  // One copy of each font, set to the size asked for: a CJK face costs about 14 MB of
+  // memory a copy, and a label that pops in passes through a new pixel size every frame.
   TTF_Font* Open(const FontFile& file, int size) {
     const std::string id = file.path.string() + "#" + std::to_string(file.faceIndex);
-    const std::string key = id + "@" + std::to_string(size);
-    if (auto found = opened.find(key); found != opened.end()) return found->second;
     if (unavailable.count(id)) return nullptr;
-    TTF_Font* font = TTF_OpenFontIndex(file.path.string().c_str(), size, file.faceIndex);
-    if (!font) {
-      Log::Warning("text: cannot open the font ", file.path.string(), " (face ", file.faceIndex, "): ", TTF_GetError(),
-                   "; its characters come from the next font of the chain");
-      unavailable.insert(id);
-      return nullptr;
+    TTF_Font* font = nullptr;
+    if (auto found = opened.find(id); found != opened.end()) {
+      font = found->second;
+    } else {
+      font = TTF_OpenFontIndex(file.path.string().c_str(), size, file.faceIndex);
+      if (!font) {
+        Log::Warning("text: cannot open the font ", file.path.string(), " (face ", file.faceIndex, "): ", TTF_GetError(),
+                     "; its characters come from the next font of the chain");
+        unavailable.insert(id);
+        return nullptr;
+      }
+      TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+      opened.emplace(id, font);
+      sizes[font] = size;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    opened.emplace(key, font);
+    if (sizes[font] != size && TTF_SetFontSize(font, size) == 0) sizes[font] = size;
     return font;
   }
 
@@ -101,6 +128,29 @@ struct TextShaper::Impl {
     if (!ready) return fonts;
     for (const FontFile& file : catalog.Chain(face).fonts)
       if (TTF_Font* font = Open(file, size)) fonts.push_back(font);
+    return fonts;
+  }
+
+  // The fonts of the chain this text needs, at `size`: the first that opens, and after it
+  // only those that have a character none before them has. Every face's chain ends in the
+  // big CJK and Arabic fonts; opening them at each label size for Latin text would cost tens
+  // of megabytes for nothing. Which characters a font has does not depend on its size, so
+  // one copy at kProbeSize answers that.
+  std::vector<TTF_Font*> FontsFor(FontFace face, int size, std::string_view utf8) {
+    std::vector<TTF_Font*> fonts;
+    if (!ready) return fonts;
+    std::u32string left;
+    for (char32_t cp : DecodeUtf8(utf8))
+      if (cp != U'\n' && cp != U'\r' && left.find(cp) == std::u32string::npos) left.push_back(cp);
+    for (const FontFile& file : catalog.Chain(face).fonts) {
+      if (!fonts.empty() && left.empty()) break;
+      TTF_Font* probe = Open(file, kProbeSize);
+      if (!probe) continue;
+      const size_t before = left.size();
+      std::erase_if(left, [probe](char32_t cp) { return TTF_GlyphIsProvided32(probe, cp) != 0; });
+      if (!fonts.empty() && left.size() == before) continue;
+      if (TTF_Font* font = Open(file, size)) fonts.push_back(font);
+    }
     return fonts;
   }
 
@@ -207,7 +257,7 @@ TextShaper::~TextShaper() = default;
 
 std::u32string TextShaper::MissingGlyphs(std::string_view utf8, FontFace face) {
   std::u32string missing;
-  const std::vector<TTF_Font*> fonts = impl_->Fonts(face, 32);
+  const std::vector<TTF_Font*> fonts = impl_->Fonts(face, kProbeSize);
   for (char32_t cp : DecodeUtf8(utf8)) {
     if (cp == U'\n' || cp == U'\r') continue;
     bool found = false;
@@ -221,7 +271,7 @@ bool TextShaper::HasFont(FontFace face, int pixelSize) { return !impl_->Fonts(fa
 
 Vec2 TextShaper::Measure(std::string_view utf8, const TextStyle& style) {
   const int size = std::clamp(style.pixelSize, 1, kLargestPixelSize);
-  const std::vector<TTF_Font*> fonts = impl_->Fonts(style.face, size);
+  const std::vector<TTF_Font*> fonts = impl_->FontsFor(style.face, size, utf8);
   if (fonts.empty()) return Vec2(0.0f);
   int width = 0, height = 0;
   for (const LineLayout& line : impl_->LayOutBlock(utf8, style, fonts)) {
@@ -234,7 +284,7 @@ Vec2 TextShaper::Measure(std::string_view utf8, const TextStyle& style) {
 TextBitmap TextShaper::Render(std::string_view utf8, const TextStyle& style) {
   TextBitmap bitmap;
   const int size = std::clamp(style.pixelSize, 1, kLargestPixelSize);
-  const std::vector<TTF_Font*> fonts = impl_->Fonts(style.face, size);
+  const std::vector<TTF_Font*> fonts = impl_->FontsFor(style.face, size, utf8);
   if (fonts.empty() || utf8.empty()) return bitmap;
   const std::vector<LineLayout> lines = impl_->LayOutBlock(utf8, style, fonts);
   for (const LineLayout& line : lines) {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 
 #include "platform/engine/MethodTable.h"
 #include "platform/engine/Object.h"
@@ -25,6 +27,9 @@ class Transform;
 struct Collision2D;
 struct Time;
 
+// The dense number of a component class (see ComponentCast); 0 is never used.
+uint32_t ComponentClassIndex(const std::type_info& type);
+
 class Component : public Object {
  public:
   Component() = default;
@@ -34,6 +39,7 @@ class Component : public Object {
   ~Component() override = default;
 
   GameObject& gameObject() const { return *gameObject_; }
+  bool hasGameObject() const { return gameObject_ != nullptr; }
   Transform& transform() const;
   Scene& scene() const;
   Engine& engine() const;
@@ -56,6 +62,9 @@ class Component : public Object {
   virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
   virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  // The component joined a scene object, or its object (or one above it) moved to
+  // another parent. Widgets use it to have their canvas laid out again.
+  virtual void OnHierarchyChanged() {}
 
   // Timed routines: end when stopped, when they finish, or when the object is
   // deactivated or destroyed.
@@ -74,6 +83,9 @@ class Component : public Object {
   virtual const MethodTable* Methods() const { return nullptr; }
 
   virtual std::unique_ptr<Component> Clone() const = 0;
+
+  // The dense number of this component's class (ComponentCast), found on first use.
+  uint32_t classIndex() const;
   // After a template is copied: point references into the template at the copy.
   virtual void RemapReferences(const CloneMap& /*map*/) {}
 
@@ -88,6 +100,9 @@ class Component : public Object {
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable was called and OnDisable not yet
   size_t registryIndex_ = 0;     // place in the engine's update order
+
+ protected:
+  mutable uint32_t classIndex_ = 0;  // 0 until first asked
 };
 
 template <typename Derived, typename Base = Component>
@@ -95,7 +110,10 @@ class ComponentOf : public Base {
  public:
   using Base::Base;
   std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    auto copy = std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    static const uint32_t index = ComponentClassIndex(typeid(Derived));
+    copy->classIndex_ = index;  // the copy is exactly a Derived: no look-up on its first cast
+    return copy;
   }
 };
 

@@ -20,7 +20,13 @@ Engine::~Engine() {
   UnloadScene(*persistentScene_);
   activeScene_.reset();
   persistentScene_.reset();
+  foundSystems_.clear();
   systems_.clear();
+}
+
+size_t Engine::NextSystemSlot() {
+  static size_t next = 0;
+  return next++;
 }
 
 // ---- scenes ----
@@ -85,6 +91,22 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 
 // ---- the frame ----
 
+template <typename Call>
+void Engine::ForEachSystem(const Call& call) {
+  // By index: a system may be created on first use in the middle of this loop.
+  for (size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
+}
+
+template <typename Call>
+void Engine::ForEachActiveComponent(const Call& call) {
+  const size_t count = components_.size();  // components added now join next frame
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->enableNotified_) call(*c);
+  }
+}
+
+
 void Engine::Step(float realDeltaSeconds) {
   AdvanceClocks(realDeltaSeconds);
   SampleInput();
@@ -130,19 +152,6 @@ void Engine::RunPhysics() {
   }
   physicsTimeOwed_ = std::min(physicsTimeOwed_, step);  // a long stall is forgiven, not replayed
   ForEachSystem([](EngineSystem& s) { s.AfterFixedSteps(); });
-}
-
-void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& call) {
-  // By index: a system may be created on first use in the middle of this loop.
-  for (size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
-}
-
-void Engine::ForEachActiveComponent(const std::function<void(Component&)>& call) {
-  const size_t count = components_.size();  // components added now join next frame
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->enableNotified_) call(*c);
-  }
 }
 
 void Engine::RunStartsAndUpdates() {
@@ -221,6 +230,7 @@ void Engine::RequestDeactivate(GameObject& object) { pendingDeactivations_.empla
 void Engine::ComponentAttached(Component& component) {
   component.registryIndex_ = components_.size();
   components_.push_back(&component);
+  component.OnHierarchyChanged();
   GameObject& object = component.gameObject();
   if (object.activeInHierarchy()) Activate(object);
 }
@@ -234,6 +244,7 @@ void Engine::RegisterHierarchy(GameObject& object) {
   for (auto& c : object.components_) {
     c->registryIndex_ = components_.size();
     components_.push_back(c.get());
+    c->OnHierarchyChanged();
   }
   for (auto& child : object.children_) RegisterHierarchy(*child);
 }

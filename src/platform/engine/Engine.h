@@ -67,8 +67,15 @@ class Engine {
   }
   template <typename T>
   T* FindSystem() const {
+    // Systems live as long as the engine, so a system once found stays the answer.
+    static const size_t slot = NextSystemSlot();
+    if (slot < foundSystems_.size() && foundSystems_[slot]) return static_cast<T*>(foundSystems_[slot]);
     for (const auto& s : systems_)
-      if (auto* typed = dynamic_cast<T*>(s.get())) return typed;
+      if (auto* typed = dynamic_cast<T*>(s.get())) {
+        if (slot >= foundSystems_.size()) foundSystems_.resize(slot + 1, nullptr);
+        foundSystems_[slot] = typed;
+        return typed;
+      }
     return nullptr;
   }
 
@@ -108,8 +115,11 @@ class Engine {
   void DestroyNow(GameObject& object);
   void UnloadScene(Scene& scene);
   void Awaken(Component& component);
-  void ForEachActiveComponent(const std::function<void(Component&)>& call);
-  void ForEachSystem(const std::function<void(EngineSystem&)>& call);
+  // Templates, not std::function: they run for every component three times a frame.
+  template <typename Call>
+  void ForEachActiveComponent(const Call& call);
+  template <typename Call>
+  void ForEachSystem(const Call& call);
 
   std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;
   std::unique_ptr<Scene> activeScene_;
@@ -118,6 +128,8 @@ class Engine {
   bool sceneRequested_ = false;
 
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  static size_t NextSystemSlot();
+  mutable std::vector<void*> foundSystems_;  // by FindSystem's slot of the type asked for
   RoutineScheduler routines_;
   InvokeScheduler invokes_;
   std::vector<Component*> components_;  // creation order; null where destroyed

@@ -85,9 +85,16 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   }
 
   Engine* owner = engine();
+  if (owner) NotifyHierarchyChanged();
   const bool isActive = activeInHierarchy();
   if (owner && isActive && !wasActive) owner->Activate(*this);
   if (owner && !isActive && wasActive) owner->Deactivate(*this);
+}
+
+void GameObject::NotifyHierarchyChanged() {
+  // By index: a hook may add components (never expected, but stay safe).
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnHierarchyChanged();
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyHierarchyChanged();
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
@@ -40,6 +41,8 @@ class GameObject : public Object {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
   void SetActive(bool active);
+  // Deactivated during this frame: still active until the frame ends.
+  bool deactivationPending() const { return deactivateRequested_; }
 
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
@@ -58,14 +61,14 @@ class GameObject : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* found = dynamic_cast<T*>(c.get())) return found;
+      if (auto* found = ComponentAs<T>(c.get())) return found;
     return nullptr;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+      if (auto* typed = ComponentAs<T>(c.get())) found.push_back(typed);
     return found;
   }
   template <typename T>
@@ -98,6 +101,7 @@ class GameObject : public Object {
   void Attach(std::unique_ptr<Component> component);
   std::unique_ptr<GameObject> CloneInto(CloneMap& map) const;
   void SetSceneRecursive(Scene* scene);
+  void NotifyHierarchyChanged();
   Engine* engine() const;
 
   Transform transform_;

@@ -5,7 +5,7 @@
 namespace qm {
 namespace {
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "escape", "left", "right", "a", "d", "space", "enter", "f11"};
+    "escape", "left", "right", "a", "d", "space", "enter", "f11", "up", "down", "tab"};
 }  // namespace
 
 std::string_view KeyName(Key key) { return kKeyNames[static_cast<size_t>(key)]; }
@@ -30,6 +30,7 @@ void Input::BeginFrame(double now) {
     t.touch.deltaPosition = Vec2(0.0f);
   }
   pointerWentDown_ = pointerWentUp_ = false;
+  wheelNotches_ = 0.0f;
   keysDown_.fill(false);
   focusChange_.reset();
 
@@ -95,6 +96,7 @@ void Input::Apply(const InputEvent& event, double now) {
       if (event.focused != hasFocus_) focusChange_ = event.focused;
       hasFocus_ = event.focused;
       break;
+    case Type::Wheel: wheelNotches_ += event.position.y; break;
     case Type::Screen:
       screenWidth_ = std::max(1, static_cast<int>(event.position.x));
       screenHeight_ = std::max(1, static_cast<int>(event.position.y));

@@ -25,16 +25,16 @@ struct Touch {
   float deltaTime = 0.0f;          // real seconds since the last report of this touch
 };
 
-enum class Key { Escape, Left, Right, A, D, Space, Enter, F11, Count };
+enum class Key { Escape, Left, Right, A, D, Space, Enter, F11, Up, Down, Tab, Count };
 
 std::string_view KeyName(Key key);
 std::optional<Key> KeyFromName(std::string_view name);
 
 struct InputEvent {
-  enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Focus, Screen };
+  enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Focus, Screen, Wheel };
   Type type = Type::TouchDown;
   int id = 0;                 // finger id for touches, button for the pointer
-  Vec2 position{0.0f, 0.0f};  // pixels; for Screen: width and height
+  Vec2 position{0.0f, 0.0f};  // pixels; for Screen: width and height; for Wheel: y notches (up > 0)
   Key key = Key::Escape;
   bool focused = true;
 };
@@ -57,6 +57,9 @@ class Input {
   bool GetMouseButton(int button) const { return button == 0 && pointerHeld_; }
   bool GetMouseButtonDown(int button) const { return button == 0 && pointerWentDown_; }
   bool GetMouseButtonUp(int button) const { return button == 0 && pointerWentUp_; }
+
+  // Mouse-wheel notches turned this frame; positive away from the player (scroll up).
+  float wheelNotches() const { return wheelNotches_; }
 
   bool GetKey(Key key) const { return keysHeld_[Index(key)]; }
   bool GetKeyDown(Key key) const { return keysDown_[Index(key)]; }
@@ -88,6 +91,7 @@ class Input {
   bool pointerHeld_ = false;
   bool pointerWentDown_ = false;
   bool pointerWentUp_ = false;
+  float wheelNotches_ = 0.0f;
   std::array<bool, static_cast<size_t>(Key::Count)> keysHeld_{};
   std::array<bool, static_cast<size_t>(Key::Count)> keysDown_{};
   std::optional<bool> focusChange_;

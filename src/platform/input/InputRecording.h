@@ -5,6 +5,8 @@
 //   quillmere-input 1
 //   seed 42
 //   fixed-dt 0.0166666675
+//   frames 1800                  how many frames the run lasted (a replay runs that long)
+//   save 9f86d081884c7d65        fingerprint of the save the run started from
 //   12 touch-down 0 800 400      frame, event, finger id, x, y (pixels, origin bottom-left)
 //   30 touch-move 0 810 420
 //   45 touch-up 0 810 420
@@ -20,7 +22,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,8 +44,15 @@ struct RecordedFrameTime {
 struct InputRecording {
   std::optional<uint64_t> seed;
   std::optional<float> fixedDeltaTime;
+  std::optional<int64_t> frames;
+  // The same seed and input replay the same run only from the same saved state.
+  std::optional<std::string> saveFingerprint;
   std::vector<RecordedEvent> events;
   std::vector<RecordedFrameTime> frameTimes;  // by frame; frames absent here lasted fixed-dt
+
+  // How many frames a replay runs: the recorded length, else the last frame that holds
+  // anything (0 for an empty recording).
+  int64_t length() const;
 
   std::string ToText() const;
   // Strict: any line that is not understood fails the whole parse, with its number.
@@ -59,41 +67,18 @@ struct InputRecording {
 class InputRecordingWriter {
  public:
   bool Open(const std::filesystem::path& file, std::optional<uint64_t> seed, std::optional<float> fixedDeltaTime,
-            std::string* error);
+            const std::optional<std::string>& saveFingerprint, std::string* error);
   // One frame: its length when it was not the fixed step, then its events.
   void Frame(int64_t frame, std::optional<float> seconds, const std::vector<InputEvent>& events);
-  // Flushes and closes; false (with `error`) if any write failed.
-  bool Close(std::string* error);
+  // Writes how many frames the run lasted (a replay runs that long), flushes and closes;
+  // false (with `error`) if any write failed.
+  bool Close(int64_t frames, std::string* error);
   ~InputRecordingWriter();
 
  private:
   std::filesystem::path file_;
   std::FILE* out_ = nullptr;
   bool failed_ = false;
-};
-
-// A recording replayed straight from its file, read line by line as its frames come, so
-// a long recording is never held in memory. Open() checks the whole file first, with the
-// same errors as InputRecording::Parse.
-class InputRecordingStream {
- public:
-  InputRecordingStream();
-  ~InputRecordingStream();
-  InputRecordingStream(const InputRecordingStream&) = delete;
-  InputRecordingStream& operator=(const InputRecordingStream&) = delete;
-
-  bool Open(const std::filesystem::path& file, std::string* error);
-  // Injects every event recorded for `frame`; frames go forward only.
-  void InjectFrame(Input& input, int64_t frame);
-  // How long `frame` lasted when it was recorded, if it was not the fixed step.
-  std::optional<float> FrameTime(int64_t frame);
-
-  std::optional<uint64_t> seed;
-  std::optional<float> fixedDeltaTime;
-
- private:
-  struct State;
-  std::unique_ptr<State> state_;
 };
 
 // Feeds a recording into the input, frame by frame, before each frame is stepped.

@@ -85,8 +85,17 @@ void Localization::ReportGap(std::string_view phrase, const std::string& message
   if (reported_.emplace(current_, std::string(phrase)).second) Log::Warning("localisation: ", message);
 }
 
+const std::set<std::string, std::less<>>& Localization::HandedOut(std::string_view language) const {
+  static const std::set<std::string, std::less<>> kNone;
+  const auto found = handedOut_.find(language);
+  return found == handedOut_.end() ? kNone : found->second;
+}
+
 std::string Localization::Translate(std::string_view phrase) {
-  if (auto text = Lookup(phrase, current_)) return *text;
+  if (auto text = Lookup(phrase, current_)) {
+    handedOut_[current_].insert(*text);
+    return *text;
+  }
   if (current_ != kDefaultLanguage) {
     if (auto english = Lookup(phrase, kDefaultLanguage)) {
       ReportGap(phrase, "\"" + std::string(phrase) + "\" has no " + current_ + " text; showing the English one");

@@ -41,6 +41,13 @@ class Localization : public EngineSystem {
 
   int AddLanguageListener(Listener listener);
   void RemoveLanguageListener(int id);
+  int listenerCount() const { return static_cast<int>(listeners_.size()); }
+
+  // What Translate has handed out, by language: the texts (placeholders still in them) and
+  // the phrases that fell back to English or to their name. Checks use these to tell a
+  // translated label from one written into the code.
+  const std::set<std::string, std::less<>>& HandedOut(std::string_view language) const;
+  const std::set<std::pair<std::string, std::string>, std::less<>>& gaps() const { return reported_; }
 
  private:
   using Table = std::map<std::string, std::string, std::less<>>;
@@ -52,6 +59,7 @@ class Localization : public EngineSystem {
   std::map<std::string, Table, std::less<>> tables_;  // by language name, read on first use
   std::set<std::pair<std::string, std::string>, std::less<>> reported_;  // (language, phrase)
   std::map<int, Listener> listeners_;
+  std::map<std::string, std::set<std::string, std::less<>>, std::less<>> handedOut_;
   int nextListener_ = 1;
 };
 

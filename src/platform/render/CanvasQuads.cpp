@@ -115,6 +115,7 @@ bool CanvasQuads::AddImage(const CanvasGraphic& graphic, const CanvasSpace& spac
   quad.region.uvMax = piece.uvMax;
   quad.color = graphic.color;
   quad.fill = FillOf(graphic);
+  quad.band = placement.band;
   quad.layer = placement.layer;
   quad.sortingOrder = placement.sortingOrder;
   quad.depth = placement.depth;
@@ -152,6 +153,7 @@ bool CanvasQuads::AddText(const CanvasGraphic& graphic, const CanvasSpace& space
   quad.region.uvMin = piece.uvMin;
   quad.region.uvMax = piece.uvMax;
   quad.color = graphic.color;
+  quad.band = placement.band;
   quad.layer = placement.layer;
   quad.sortingOrder = placement.sortingOrder;
   quad.depth = placement.depth;
@@ -168,7 +170,7 @@ bool CanvasQuads::AddLabel(const OverlayLabel& label, Vec2 screenSize, DrawList&
   graphic.text = label.text;
   graphic.fontSize = label.fontSize;
   graphic.alignment = label.alignment;
-  return Add(graphic, CanvasSpace::Screen(screenSize), CanvasPlacement{kOverlayLayer, 0, 0.0f}, out);
+  return Add(graphic, CanvasSpace::Screen(screenSize), CanvasPlacement{kOverlayLayer, kOverlayLabelBand, 0, 0.0f}, out);
 }
 
 }  // namespace qm

@@ -8,6 +8,7 @@
 
 #include "platform/draw/DrawList.h"
 #include "platform/render/CanvasGraphics.h"
+#include "platform/ui/DrawLayer.h"
 #include "platform/ui/OverlayLabels.h"
 
 namespace qm {
@@ -32,8 +33,12 @@ class CanvasSpace {
   Vec2 toLogical_{1.0f, 1.0f};
 };
 
+// Overlay labels (the frame-time readout) sit above every band.
+inline constexpr int kOverlayLabelBand = static_cast<int>(DrawLayer::Curtain) + 1;
+
 struct CanvasPlacement {
   int layer = kScreenCanvasLayer;
+  int band = 0;  // the canvas's draw layer
   int sortingOrder = 0;
   float depth = 0.0f;  // one value for the whole canvas, so its widgets keep their order
 };

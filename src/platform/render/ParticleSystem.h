@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/ui/DrawLayer.h"
 #include "platform/base/Math.h"
 #include "platform/base/Random.h"
 #include "platform/ui/NotCopied.h"
@@ -56,6 +57,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
 
   // Drawing.
   std::string sprite = "particle_dot";
+  DrawLayer drawLayer = DrawLayer::World;
   int sortingOrder = 0;
   bool additive = false;       // light adds up (sparks) instead of covering
 

@@ -87,9 +87,13 @@ struct SceneRenderer::Impl {
   void Gather(const GameObject& object);
   void GatherCanvases(Engine& engine);
   void DrawCamera(const Camera& camera, CameraPicture& picture);
-  void AddSprites(const WorldProjection& view, DrawList& out);
-  void AddParticles(const WorldProjection& view, DrawList& out);
-  void AddWorldCanvases(const WorldProjection& view, DrawList& out);
+  void AddSprites(const WorldProjection& view, CameraPicture& picture);
+  void AddParticles(const WorldProjection& view, CameraPicture& picture);
+  void AddWorldCanvases(const WorldProjection& view, CameraPicture& picture);
+  // The camera's own picture for the world's bands, the screen above it for the others.
+  DrawList& ListFor(DrawLayer layer, CameraPicture& picture) {
+    return OverThePicture(layer) ? frame.screen : picture.quads;
+  }
   void AddScreen(Engine& engine);
 
   SpriteAtlas& atlas;
@@ -137,9 +141,11 @@ void SceneRenderer::Impl::GatherCanvases(Engine& engine) {
   }
 }
 
-void SceneRenderer::Impl::AddSprites(const WorldProjection& view, DrawList& out) {
+void SceneRenderer::Impl::AddSprites(const WorldProjection& view, CameraPicture& picture) {
   for (const WorldSprite& item : sprites) {
+    DrawList& out = ListFor(item.renderer->drawLayer, picture);
     Quad quad;
+    quad.band = static_cast<int>(item.renderer->drawLayer);
     quad.region = item.sprite->region;
     quad.color = item.renderer->color;
     quad.flipX = item.renderer->flipX;
@@ -150,10 +156,11 @@ void SceneRenderer::Impl::AddSprites(const WorldProjection& view, DrawList& out)
   }
 }
 
-void SceneRenderer::Impl::AddParticles(const WorldProjection& view, DrawList& out) {
+void SceneRenderer::Impl::AddParticles(const WorldProjection& view, CameraPicture& picture) {
   const Vec3 right = view.right(), up = view.up();
   for (const WorldParticles& item : particles) {
     const ParticleSystem& system = *item.system;
+    DrawList& out = ListFor(system.drawLayer, picture);
     const float aspect = item.sprite->size.y > 0.0f ? item.sprite->size.x / item.sprite->size.y : 1.0f;
     for (const ParticleSystem::Particle& particle : system.particles()) {
       const Vec3 centre = system.WorldPosition(particle);
@@ -171,6 +178,7 @@ void SceneRenderer::Impl::AddParticles(const WorldProjection& view, DrawList& ou
       quad.w = seen.w;
       quad.color = system.ColorOf(particle);
       quad.blend = system.additive ? BlendMode::Additive : BlendMode::Alpha;
+      quad.band = static_cast<int>(system.drawLayer);
       quad.sortingOrder = system.sortingOrder;
       quad.depth = view.Depth(centre);
       if (!AddVisible(quad, out)) continue;
@@ -179,11 +187,13 @@ void SceneRenderer::Impl::AddParticles(const WorldProjection& view, DrawList& ou
   }
 }
 
-void SceneRenderer::Impl::AddWorldCanvases(const WorldProjection& view, DrawList& out) {
+void SceneRenderer::Impl::AddWorldCanvases(const WorldProjection& view, CameraPicture& picture) {
   const CanvasSpace space = CanvasSpace::World(view);
   for (const CanvasContent& content : worldCanvases) {
-    const CanvasPlacement placement{kWorldCanvasLayer, content.canvas->sortingOrder,
-                                    view.Depth(content.canvas->gameObject().transform().position())};
+    const DrawLayer layer = content.canvas->effectiveLayer();
+    DrawList& out = ListFor(layer, picture);
+    CanvasPlacement placement{kWorldCanvasLayer, static_cast<int>(layer), content.canvas->sortingOrder,
+                              view.Depth(content.canvas->gameObject().transform().position())};
     for (const CanvasGraphic& graphic : content.graphics)
       stats.canvasGraphics += canvasQuads.Add(graphic, space, placement, out) ? 1 : 0;
   }
@@ -191,9 +201,9 @@ void SceneRenderer::Impl::AddWorldCanvases(const WorldProjection& view, DrawList
 
 void SceneRenderer::Impl::DrawCamera(const Camera& camera, CameraPicture& picture) {
   const WorldProjection view(camera);
-  AddSprites(view, picture.quads);
-  AddParticles(view, picture.quads);
-  AddWorldCanvases(view, picture.quads);
+  AddSprites(view, picture);
+  AddParticles(view, picture);
+  AddWorldCanvases(view, picture);
   picture.effects = EffectsOf(camera);
   ++stats.cameras;
 }
@@ -202,7 +212,8 @@ void SceneRenderer::Impl::AddScreen(Engine& engine) {
   const Vec2 screen(static_cast<float>(engine.input.screenWidth()), static_cast<float>(engine.input.screenHeight()));
   const CanvasSpace space = CanvasSpace::Screen(screen);
   for (const CanvasContent& content : screenCanvases) {
-    const CanvasPlacement placement{kScreenCanvasLayer, content.canvas->sortingOrder, 0.0f};
+    const CanvasPlacement placement{kScreenCanvasLayer, static_cast<int>(content.canvas->effectiveLayer()),
+                                    content.canvas->sortingOrder, 0.0f};
     for (const CanvasGraphic& graphic : content.graphics)
       stats.canvasGraphics += canvasQuads.Add(graphic, space, placement, frame.screen) ? 1 : 0;
   }

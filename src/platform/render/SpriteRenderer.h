@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/base/Math.h"
+#include "platform/ui/DrawLayer.h"
 
 namespace qm {
 
@@ -16,7 +17,8 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer> {
 
   std::string sprite;                  // the sprite's name; empty draws nothing
   Vec4 color{1.0f, 1.0f, 1.0f, 1.0f};  // RGBA, multiplied with the sprite
-  int sortingOrder = 0;                // higher is drawn later, on top
+  DrawLayer drawLayer = DrawLayer::World;
+  int sortingOrder = 0;                // higher is drawn later, on top (within its layer)
   bool flipX = false;
   bool flipY = false;
 };

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <ostream>
+#include <type_traits>
+#include <variant>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -38,7 +41,26 @@ std::string UtcNow() {
   return text;
 }
 
+nlohmann::json ToJson(const AnalyticsValues& values) {
+  nlohmann::json object = nlohmann::json::object();
+  for (const auto& [key, value] : values)
+    std::visit([&, &key = key](const auto& v) { object[key] = v; }, value.variant());
+  return object;
+}
+
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, const AnalyticsValue& value) {
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::string>) out << '"' << v << '"';
+        else if constexpr (std::is_same_v<T, bool>) out << (v ? "true" : "false");
+        else out << v;
+      },
+      value.variant());
+  return out;
+}
 
 void Analytics::Open(const std::filesystem::path& jsonlFile) {
   AnalyticsState& state = State();
@@ -53,12 +75,12 @@ void Analytics::Close() {
   State().file.Close();
 }
 
-void Analytics::CustomEvent(std::string_view name, const std::map<std::string, std::string>& values) {
+void Analytics::CustomEvent(std::string_view name, const AnalyticsValues& values) {
   AnalyticsState& state = State();
   if (state.listener) state.listener(std::string(name), values);
   if (!state.file.is_open()) return;
 
-  nlohmann::json line = {{"event", name}, {"time", UtcNow()}, {"values", values}};
+  nlohmann::json line = {{"event", name}, {"time", UtcNow()}, {"values", ToJson(values)}};
   // Text from the game may hold invalid UTF-8; it is replaced rather than thrown on.
   if (!state.file.Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n")) {
     Log::Warning("analytics: writing ", state.path.string(), " failed; events are no longer recorded");

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/EngineSystem.h"
 
@@ -14,12 +15,14 @@ namespace qm {
 
 class RunReport : public EngineSystem {
  public:
-  using Value = std::variant<bool, int64_t, double, std::string>;
+  using Value = std::variant<bool, int64_t, double, std::string, std::vector<std::string>>;
   using EngineSystem::EngineSystem;
 
   void Set(std::string_view key, Value value) { fields_[std::string(key)] = std::move(value); }
   void Set(std::string_view key, int value) { Set(key, Value(int64_t{value})); }
   void Set(std::string_view key, const char* value) { Set(key, Value(std::string(value))); }
+  // Adds a text to the list under `key` (a JSON array), starting the list if needed.
+  void Append(std::string_view key, std::string text);
   const Value* Get(std::string_view key) const;
   const std::map<std::string, Value, std::less<>>& fields() const { return fields_; }
 

@@ -9,7 +9,6 @@
 #include "platform/camera/Camera.h"
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIEventSystem.h"
 
 namespace qm {
@@ -20,14 +19,6 @@ void ReanchorBelow(GameObject& object) {
     if (auto* widget = child->GetComponent<RectTransform>()) widget->Reanchor();
     ReanchorBelow(*child);
   }
-}
-
-// Scroll views put their content back where their positions say, once anchors settled.
-void PlaceScrolledContent(GameObject& object) {
-  if (!object.activeInHierarchy()) return;
-  for (ScrollRect* view : object.GetComponents<ScrollRect>())
-    if (view->isActiveAndEnabled()) view->ApplyPosition();
-  for (const auto& child : object.children()) PlaceScrolledContent(*child);
 }
 
 }  // namespace
@@ -91,12 +82,27 @@ void Canvas::Layout() {
   if (isOverlay() && isRootCanvas()) FitOverlayRootToScreen();
   rectTransform().Reanchor();
   ReanchorBelow(gameObject());
-  PlaceScrolledContent(gameObject());
+  layoutDirty_ = false;
+  engine().System<CanvasRegistry>().PlaceScrolledContent(*this);
+}
+
+void Canvas::LayoutIfNeeded() {
+  if (isOverlay() && isRootCanvas()) FitOverlayRootToScreen();  // marks the canvas when the screen changed
+  if (layoutDirty_) {
+    rectTransform().Reanchor();
+    ReanchorBelow(gameObject());
+    layoutDirty_ = false;
+  }
+  engine().System<CanvasRegistry>().PlaceScrolledContent(*this);
 }
 
 void Canvas::Awake() { rectTransform(); }
 
 void Canvas::RemapReferences(const CloneMap& map) { map.Remap(worldCamera); }
+
+DrawLayer Canvas::effectiveLayer() const {
+  return isOverlay() && !OverThePicture(drawLayer) ? DrawLayer::Interface : drawLayer;
+}
 
 void Canvas::OnEnable() {
   engine().System<CanvasRegistry>().Add(*this);

@@ -11,6 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/base/Math.h"
 #include "platform/camera/Ray.h"
+#include "platform/ui/DrawLayer.h"
 
 namespace qm {
 
@@ -23,6 +24,8 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 class Canvas : public ComponentOf<Canvas> {
  public:
   CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+  // The band it is drawn and touched in (an overlay at least Interface), then its order there.
+  DrawLayer drawLayer = DrawLayer::World;
   int sortingOrder = 0;  // higher draws on top
   CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
   Vec2 referenceResolution{1080.0f, 1920.0f};
@@ -33,6 +36,7 @@ class Canvas : public ComponentOf<Canvas> {
   Ref<Camera> worldCamera;
 
   bool isOverlay() const { return renderMode == CanvasRenderMode::ScreenSpaceOverlay; }
+  DrawLayer effectiveLayer() const;
   bool isRootCanvas() const;
   Vec2 screenSize() const;  // pixels
   float scaleFactor() const;  // screen pixels per canvas unit, for an overlay
@@ -44,8 +48,13 @@ class Canvas : public ComponentOf<Canvas> {
   std::optional<Ray> PointerRay(const Vec2& screen) const;
 
   // Brings the canvas up to date: an overlay root fits the screen, then every widget
-  // under it follows its anchors. The UI systems call it each frame.
+  // under it follows its anchors.
   void Layout();
+  // What the UI systems call each frame: an overlay root fits the screen, and the
+  // widgets are laid out again only when something they follow changed since.
+  void LayoutIfNeeded();
+  void MarkLayoutDirty() { layoutDirty_ = true; }
+  bool layoutDirty() const { return layoutDirty_; }
 
   void Awake() override;
   void OnEnable() override;
@@ -54,6 +63,8 @@ class Canvas : public ComponentOf<Canvas> {
 
  private:
   void FitOverlayRootToScreen();
+
+  bool layoutDirty_ = true;
 };
 
 }  // namespace qm

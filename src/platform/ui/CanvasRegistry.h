@@ -1,6 +1,8 @@
 // CanvasRegistry: the enabled canvases of an engine. Only outermost canvases count: a
-// canvas inside another one draws as part of it. Overlays draw after the world, in
-// sorting order (equal orders: the one enabled later on top).
+// canvas inside another one draws as part of it. Canvases draw by draw layer, then (within a
+// layer) overlays after the world-space ones, each by sorting order (equal orders: the one
+// enabled later on top); touches go the other way round. It also keeps the enabled scroll
+// views, which put their content in place after each layout.
 #pragma once
 
 #include <vector>
@@ -11,6 +13,7 @@
 namespace qm {
 
 class Canvas;
+class ScrollRect;
 
 class CanvasRegistry : public EngineSystem {
  public:
@@ -22,14 +25,27 @@ class CanvasRegistry : public EngineSystem {
   // Bottom first.
   std::vector<Canvas*> overlaysInDrawOrder() const;
   std::vector<Canvas*> worldCanvasesInDrawOrder() const;
-  // Topmost first: overlays from the top, then world-space canvases from the top.
+  // Topmost first: by draw layer from the top; within one, overlays from the top, then
+  // world-space canvases from the top.
   std::vector<Canvas*> canvasesInHitOrder() const;
 
+  // Each frame: every live canvas brought up to date (only what changed is laid out).
   void LayoutAll();
+  // Hit order as canvasesInHitOrder, into a list the registry keeps (no allocation).
+  const std::vector<Canvas*>& canvasesInHitOrderScratch() const;
+
+  void AddScrollView(ScrollRect& view);
+  void RemoveScrollView(const ScrollRect& view);
+  // The enabled scroll views of this canvas put their content where their positions say.
+  void PlaceScrolledContent(const Canvas& canvas);
 
  private:
   std::vector<Canvas*> Live(bool overlays) const;
+  void CollectLive(bool overlays, std::vector<Canvas*>& into) const;
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<Ref<ScrollRect>> scrollViews_;
+  mutable std::vector<Canvas*> hitOrder_;
+  std::vector<Canvas*> layoutOrder_;
 };
 
 }  // namespace qm

@@ -15,6 +15,26 @@ Ray ScreenRay(const Vec2& screen) { return Ray{Vec3(screen, -1.0e4f), Vec3(0.0f,
 
 }  // namespace
 
+LayoutVec2& LayoutVec2::operator=(const Vec2& value) {
+  if (value_ == value) return *this;
+  value_ = value;
+  owner_->MarkLayoutDirty();
+  return *this;
+}
+
+RectTransform::RectTransform(const RectTransform& other)
+    : ComponentOf(other), anchorMin(*this, other.anchorMin), anchorMax(*this, other.anchorMax),
+      pivot(*this, other.pivot), sizeDelta(*this, other.sizeDelta) {}
+
+void RectTransform::MarkLayoutDirty() const {
+  if (!hasGameObject()) return;
+  if (Canvas* owner = canvas()) owner->MarkLayoutDirty();
+}
+
+void RectTransform::OnEnable() { MarkLayoutDirty(); }
+
+void RectTransform::OnHierarchyChanged() { MarkLayoutDirty(); }
+
 RectTransform& RectTransform::Of(GameObject& object) {
   if (auto* existing = object.GetComponent<RectTransform>()) return *existing;
   return object.AddComponent<RectTransform>();
@@ -41,7 +61,7 @@ Vec2 RectTransform::AnchorReference() const {
   const RectTransform* up = parentRect();
   if (!up) return Vec2(0.0f);
   const Rect parent = up->rect();
-  return parent.min + parent.size * glm::mix(anchorMin, anchorMax, pivot);
+  return parent.min + parent.size * glm::mix(anchorMin.get(), anchorMax.get(), pivot.get());
 }
 
 Vec2 RectTransform::KnownReference() const {
@@ -81,22 +101,24 @@ void RectTransform::Reanchor() {
   Remember(reference);
 }
 
-Vec2 RectTransform::size() const { return ParentSize() * (anchorMax - anchorMin) + sizeDelta; }
+Vec2 RectTransform::size() const { return ParentSize() * (anchorMax.get() - anchorMin.get()) + sizeDelta.get(); }
 
-void RectTransform::SetSize(const Vec2& wanted) { sizeDelta = wanted - ParentSize() * (anchorMax - anchorMin); }
+void RectTransform::SetSize(const Vec2& wanted) {
+  sizeDelta = wanted - ParentSize() * (anchorMax.get() - anchorMin.get());
+}
 
-Vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta * pivot; }
+Vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta.get() * pivot.get(); }
 
-Vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta * (Vec2(1.0f) - pivot); }
+Vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta.get() * (Vec2(1.0f) - pivot.get()); }
 
 void RectTransform::SetOffsets(const Vec2& lowerLeft, const Vec2& upperRight) {
   sizeDelta = upperRight - lowerLeft;
-  SetAnchoredPosition(lowerLeft + sizeDelta * pivot);
+  SetAnchoredPosition(lowerLeft + sizeDelta.get() * pivot.get());
 }
 
 Rect RectTransform::rect() const {
   const Vec2 extent = size();
-  return Rect{-pivot * extent, extent};
+  return Rect{-pivot.get() * extent, extent};
 }
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() const {

@@ -24,12 +24,36 @@ namespace qm {
 class Canvas;
 class GameObject;
 
+class RectTransform;
+
+// A widget's layout input (an anchor, the pivot, the size): it reads as a Vec2, and
+// assigning it marks the widget's canvas to be laid out again. Assign the whole pair:
+// its parts are read-only, so no change goes unnoticed.
+class LayoutVec2 {
+ public:
+  LayoutVec2(RectTransform& owner, const Vec2& value) : owner_(&owner), value_(value) {}
+  LayoutVec2(const LayoutVec2&) = delete;
+  LayoutVec2& operator=(const Vec2& value);
+  LayoutVec2& operator=(const LayoutVec2& other) { return *this = other.value_; }
+  operator const Vec2&() const { return value_; }  // NOLINT: reads as the value
+  const Vec2& get() const { return value_; }
+  float operator[](int axis) const { return value_[axis]; }
+  friend bool operator==(const LayoutVec2& a, const Vec2& b) { return a.value_ == b; }
+
+ private:
+  RectTransform* owner_;
+  Vec2 value_;
+};
+
 class RectTransform : public ComponentOf<RectTransform> {
  public:
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-  Vec2 sizeDelta{100.0f, 100.0f};
+  RectTransform() = default;
+  RectTransform(const RectTransform& other);
+
+  LayoutVec2 anchorMin{*this, Vec2(0.5f, 0.5f)};
+  LayoutVec2 anchorMax{*this, Vec2(0.5f, 0.5f)};
+  LayoutVec2 pivot{*this, Vec2(0.5f, 0.5f)};
+  LayoutVec2 sizeDelta{*this, Vec2(100.0f, 100.0f)};
 
   // The object's RectTransform, added if it has none.
   static RectTransform& Of(GameObject& object);
@@ -66,6 +90,12 @@ class RectTransform : public ComponentOf<RectTransform> {
 
   // Follows the anchors after the parent's rectangle changed, keeping anchoredPosition.
   void Reanchor();
+  // Asks the widget's canvas to lay itself out again before its next use (a layout
+  // input changed, or the widget joined or moved in a canvas).
+  void MarkLayoutDirty() const;
+
+  void OnEnable() override;
+  void OnHierarchyChanged() override;
 
  private:
   struct Placement {

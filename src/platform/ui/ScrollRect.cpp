@@ -6,6 +6,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasRegistry.h"
 
 namespace qm {
 namespace {
@@ -140,7 +142,17 @@ void ScrollRect::LateUpdate() {
   ApplyPosition();
 }
 
+const Canvas* ScrollRect::canvasOf() const {
+  const Canvas* outermost = nullptr;
+  for (const GameObject* at = &gameObject(); at; at = at->parent())
+    if (const auto* found = at->GetComponent<Canvas>()) outermost = found;
+  return outermost;
+}
+
+void ScrollRect::OnEnable() { engine().System<CanvasRegistry>().AddScrollView(*this); }
+
 void ScrollRect::OnDisable() {
+  if (auto* registry = engine().FindSystem<CanvasRegistry>()) registry->RemoveScrollView(*this);
   state_.value.dragging = false;
   StopMovement();
 }

@@ -39,6 +39,8 @@ class ScrollRect : public ComponentOf<ScrollRect>, public UIRaycastTarget, publi
 
   // Puts the content where the position says (after a layout or a resize).
   void ApplyPosition();
+  // The outermost canvas above the scroll view, or null.
+  const Canvas* canvasOf() const;
 
   bool IsRaycastTarget() const override { return isActiveAndEnabled(); }
   bool HandlesDrag() const override { return horizontal || vertical; }
@@ -46,6 +48,7 @@ class ScrollRect : public ComponentOf<ScrollRect>, public UIRaycastTarget, publi
   void OnDrag(const PointerEventData& pointer) override;
   void OnEndDrag(const PointerEventData& pointer) override;
   void LateUpdate() override;
+  void OnEnable() override;
   void OnDisable() override;
   void RemapReferences(const CloneMap& map) override;
 

@@ -64,7 +64,7 @@ struct Walk {
 std::vector<UIDrawItem> CollectDrawItems(Canvas& canvas) {
   std::vector<UIDrawItem> items;
   if (!canvas.isActiveAndEnabled()) return items;
-  canvas.Layout();
+  canvas.LayoutIfNeeded();
   Tints tints;
   CollectTints(canvas.gameObject(), tints);
   Walk{tints, items}.Visit(canvas.gameObject(), std::nullopt);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/camera/CameraRegistry.h"
 #include "platform/ui/CanvasRegistry.h"
@@ -14,7 +15,7 @@ namespace {
 using Accepts = bool (PointerHandler::*)() const;
 
 bool Takes(Component& component, Accepts accepts, PointerHandler*& handler) {
-  handler = component.isActiveAndEnabled() ? dynamic_cast<PointerHandler*>(&component) : nullptr;
+  handler = component.isActiveAndEnabled() ? ComponentAs<PointerHandler>(&component) : nullptr;
   return handler && (handler->*accepts)();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/UIRaycast.h"
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -32,7 +33,7 @@ GameObject* TopmostUnder(const GameObject& object, const Vec2& screen) {
 
 bool IsRaycastTarget(const GameObject& object) {
   for (const auto& component : object.components())
-    if (const auto* target = dynamic_cast<const UIRaycastTarget*>(component.get()); target && target->IsRaycastTarget())
+    if (const auto* target = ComponentAs<UIRaycastTarget>(component.get()); target && target->IsRaycastTarget())
       return true;
   return false;
 }
@@ -43,7 +44,7 @@ GameObject* RaycastCanvas(const Canvas& canvas, const Vec2& screen) {
 }
 
 GameObject* RaycastCanvases(const CanvasRegistry& canvases, const Vec2& screen) {
-  for (const Canvas* canvas : canvases.canvasesInHitOrder())
+  for (const Canvas* canvas : canvases.canvasesInHitOrderScratch())
     if (GameObject* hit = RaycastCanvas(*canvas, screen)) return hit;
   return nullptr;
 }

@@ -40,6 +40,8 @@ void InputMapper::Map(const DesktopEvent& event, std::vector<InputEvent>& out) {
       letterbox_ = Letterbox::Fit(windowSize_);
       break;
     case D::Quit: requests_.quit = true; break;
+    case D::StickMoved: MapStick(event, out); break;
+    case D::Wheel: out.push_back(InputEvent{Type::Wheel, 0, Vec2(0.0f, event.position.y), Key::Escape, true}); break;
   }
 }
 
@@ -127,15 +129,58 @@ std::optional<Key> InputMapper::GameKey(DesktopKey key) {
     case DesktopKey::Space: return Key::Space;
     case DesktopKey::Enter: return Key::Enter;
     case DesktopKey::F11: return Key::F11;
+    case DesktopKey::Up: return Key::Up;
+    case DesktopKey::Down: return Key::Down;
+    case DesktopKey::Tab: return Key::Tab;
+    case DesktopKey::PadLeft:
+    case DesktopKey::ShoulderLeft:
+    case DesktopKey::StickLeft: return Key::Left;
+    case DesktopKey::PadRight:
+    case DesktopKey::ShoulderRight:
+    case DesktopKey::StickRight: return Key::Right;
+    case DesktopKey::PadUp:
+    case DesktopKey::StickUp: return Key::Up;
+    case DesktopKey::PadDown:
+    case DesktopKey::StickDown: return Key::Down;
+    case DesktopKey::PadA:
+    case DesktopKey::PadStart: return Key::Enter;
+    case DesktopKey::PadB:
+    case DesktopKey::PadBack: return Key::Escape;
     case DesktopKey::Other: return std::nullopt;
   }
   return std::nullopt;
 }
 
 InputMapper::Side InputMapper::SideOf(DesktopKey key) {
-  if (key == DesktopKey::Left || key == DesktopKey::A) return Side::Left;
-  if (key == DesktopKey::Right || key == DesktopKey::D) return Side::Right;
-  return Side::None;
+  switch (GameKey(key).value_or(Key::Count)) {
+    case Key::Left:
+    case Key::A: return Side::Left;
+    case Key::Right:
+    case Key::D: return Side::Right;
+    default: return Side::None;
+  }
+}
+
+void InputMapper::HoldKey(DesktopKey key, bool held, std::vector<InputEvent>& out) {
+  if (held == (keysHeld_.count(key) > 0)) return;
+  DesktopEvent change;
+  change.type = held ? DesktopEvent::Type::KeyDown : DesktopEvent::Type::KeyUp;
+  change.key = key;
+  MapKey(change, out);
+}
+
+// A stick leaning past kStickPress holds the key of that side until it comes back inside
+// kStickRelease, so a stick resting near the edge does not chatter.
+void InputMapper::MapStick(const DesktopEvent& event, std::vector<InputEvent>& out) {
+  const bool onX = event.button == static_cast<int>(StickAxis::X);
+  const DesktopKey low = onX ? DesktopKey::StickLeft : DesktopKey::StickUp;
+  const DesktopKey high = onX ? DesktopKey::StickRight : DesktopKey::StickDown;
+  const float lean = event.position.x;
+  const std::pair<DesktopKey, float> sides[] = {{low, -1.0f}, {high, 1.0f}};
+  for (const auto& [key, side] : sides)  // a swing across lets go before it takes the other side
+    if (lean * side < kStickRelease) HoldKey(key, false, out);
+  for (const auto& [key, side] : sides)
+    if (lean * side > kStickPress) HoldKey(key, true, out);
 }
 
 bool InputMapper::AnyHeld(Side side) const {

@@ -1,7 +1,11 @@
 // InputMapper: turns what a desktop reports (mouse, fingers, keys, focus, resizes) into
 // the game's touches, pointer and keys. Touch is the game's input, so the desktop plays
 // it: the mouse is finger 0 and the pointer; the left and right arrows (or A and D) hold
-// a finger on the left or right half of the screen; Escape and Backspace are the back key.
+// a finger on the left or right half of the screen; Escape and Backspace are the back key;
+// the up and down arrows and Tab are keys of their own (menus move their focus with them);
+// the mouse wheel turns notches. A game controller plays the same keys: its pad and left
+// stick are the arrows (so left and right fly the head), its shoulders left and right,
+// A (or Start) is Enter and B (or Back) the back key.
 // Pure: fed small structs, so it is tested without SDL.
 #pragma once
 
@@ -16,7 +20,17 @@
 
 namespace qm {
 
-enum class DesktopKey { Left, Right, A, D, Escape, Backspace, Space, Enter, F11, Other };
+enum class DesktopKey {
+  Left, Right, A, D, Escape, Backspace, Space, Enter, F11, Up, Down, Tab,
+  // A game controller: its pad, shoulders and face buttons, and its left stick pushed far
+  // enough one way, each a key of its own so that a key and a pad held together stay apart.
+  PadLeft, PadRight, PadUp, PadDown, PadA, PadB, PadStart, PadBack, ShoulderLeft, ShoulderRight,
+  StickLeft, StickRight, StickUp, StickDown,
+  Other
+};
+
+// The left stick's axes, as a controller reports them.
+enum class StickAxis { X, Y };
 
 struct DesktopEvent {
   enum class Type {
@@ -25,6 +39,8 @@ struct DesktopEvent {
     KeyDown, KeyUp,
     FocusGained, FocusLost,
     Resized,                              // position holds the new size in window points
+    Wheel,                                // position.y: notches, positive away from the player
+    StickMoved,                           // button: the StickAxis; position.x: -1..1 (y down)
     Quit
   };
   Type type = Type::MouseMove;
@@ -49,6 +65,9 @@ class InputMapper {
   static constexpr int kRightKeysFinger = 101;
   static constexpr int kFirstDeviceFinger = 1;   // device fingers get 1..99, lowest free first
   static constexpr int kLastDeviceFinger = 99;
+  // How far the stick must lean to press its key, and how far back to let it go.
+  static constexpr float kStickPress = 0.5f;
+  static constexpr float kStickRelease = 0.3f;
   // Where the keys press: the middle of each half of the logical screen.
   static constexpr Vec2 kLeftKeysPoint{kLogicalWidth * 0.25f, kLogicalHeight * 0.5f};
   static constexpr Vec2 kRightKeysPoint{kLogicalWidth * 0.75f, kLogicalHeight * 0.5f};
@@ -61,12 +80,16 @@ class InputMapper {
   WindowRequests TakeRequests();
 
   const Letterbox& letterbox() const { return letterbox_; }
+  // The fingers the left and right keys hold down, which are not a player's finger.
+  static bool IsKeyFinger(int fingerId) { return fingerId == kLeftKeysFinger || fingerId == kRightKeysFinger; }
 
  private:
   enum class Side { None, Left, Right };
   void MapMouse(const DesktopEvent& event, std::vector<InputEvent>& out);
   void MapFinger(const DesktopEvent& event, std::vector<InputEvent>& out);
   void MapKey(const DesktopEvent& event, std::vector<InputEvent>& out);
+  void MapStick(const DesktopEvent& event, std::vector<InputEvent>& out);
+  void HoldKey(DesktopKey key, bool held, std::vector<InputEvent>& out);
   void ReleaseEverything(std::vector<InputEvent>& out);
   std::optional<int> AllocateFinger();
   Vec2 FingerToLogical(Vec2 normalised) const;

@@ -16,12 +16,31 @@ DesktopKey ToDesktopKey(const SDL_Keysym& key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return DesktopKey::Enter;
     case SDLK_F11: return DesktopKey::F11;
+    case SDLK_UP: return DesktopKey::Up;
+    case SDLK_DOWN: return DesktopKey::Down;
+    case SDLK_TAB: return DesktopKey::Tab;
     default: break;
   }
   // A and D by position, as players of keyboard games expect on any layout.
   if (key.scancode == SDL_SCANCODE_A) return DesktopKey::A;
   if (key.scancode == SDL_SCANCODE_D) return DesktopKey::D;
   return DesktopKey::Other;
+}
+
+DesktopKey ToPadKey(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return DesktopKey::PadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return DesktopKey::PadRight;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return DesktopKey::PadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return DesktopKey::PadDown;
+    case SDL_CONTROLLER_BUTTON_A: return DesktopKey::PadA;
+    case SDL_CONTROLLER_BUTTON_B: return DesktopKey::PadB;
+    case SDL_CONTROLLER_BUTTON_START: return DesktopKey::PadStart;
+    case SDL_CONTROLLER_BUTTON_BACK: return DesktopKey::PadBack;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return DesktopKey::ShoulderLeft;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return DesktopKey::ShoulderRight;
+    default: return DesktopKey::Other;
+  }
 }
 
 }  // namespace
@@ -58,6 +77,24 @@ std::optional<DesktopEvent> ToDesktopEvent(const SDL_Event& e, SDL_Window* windo
       out.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
       out.repeat = e.key.repeat != 0;
       return out;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      out.type = e.type == SDL_CONTROLLERBUTTONDOWN ? T::KeyDown : T::KeyUp;
+      out.key = ToPadKey(e.cbutton.button);
+      return out;
+    case SDL_CONTROLLERAXISMOTION:
+      if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return std::nullopt;
+      out.type = T::StickMoved;
+      out.button = static_cast<int>(e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? StickAxis::X : StickAxis::Y);
+      out.position = Vec2(static_cast<float>(e.caxis.value) / 32767.0f, 0.0f);
+      return out;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      out.type = T::Wheel;
+      out.position = Vec2(0.0f, static_cast<float>(e.wheel.y) * flip);
+      return out;
+    }
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = T::FocusGained; return out;

@@ -75,6 +75,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& requested) {
   if (!window->CreateRenderer()) return nullptr;
   if (!options.icon.empty()) window->SetIcon(options.icon);
   if (options.fullscreen) window->SetFullscreen(true);
+  if (!options.headless) window->StartGameControllers();
   int w = 0, h = 0;
   SDL_GetWindowSize(window->window_, &w, &h);
   window->mapper_ = InputMapper(Vec2(static_cast<float>(w), static_cast<float>(h)));
@@ -88,7 +89,35 @@ Window::~Window() {
   if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+  for (SDL_GameController* controller : controllers_) SDL_GameControllerClose(controller);
+  if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A game controller is welcome but never needed: without one, or without SDL's support
+// for them, the keyboard and mouse play alone. Controllers already plugged in arrive as
+// "added" events too.
+void Window::StartGameControllers() {
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    Log::Warning("window: no game controllers (", SDL_GetError(), ")");
+    return;
+  }
+  controllersStarted_ = true;
+}
+
+void Window::TrackGameController(const SDL_Event& e) {
+  if (e.type == SDL_CONTROLLERDEVICEADDED) {
+    if (SDL_GameController* controller = SDL_GameControllerOpen(e.cdevice.which)) {
+      controllers_.push_back(controller);
+      Log::Info("window: game controller \"", SDL_GameControllerName(controller), "\" connected");
+    }
+  } else if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+    SDL_GameController* gone = SDL_GameControllerFromInstanceID(e.cdevice.which);
+    if (!gone) return;
+    std::erase(controllers_, gone);
+    SDL_GameControllerClose(gone);
+    Log::Info("window: a game controller was disconnected");
+  }
 }
 
 bool Window::CreateRenderer() {
@@ -199,6 +228,7 @@ WindowRequests Window::PumpEvents(Input& input) {
       Log::Warning("window: the renderer lost its pictures; drawing the next frame anew");
       continue;
     }
+    if (e.type == SDL_CONTROLLERDEVICEADDED || e.type == SDL_CONTROLLERDEVICEREMOVED) TrackGameController(e);
     if (const std::optional<DesktopEvent> desktop = ToDesktopEvent(e, window_)) mapper_.Map(*desktop, events);
   }
   for (const InputEvent& event : events) input.Inject(event);
@@ -209,11 +239,30 @@ WindowRequests Window::PumpEvents(Input& input) {
 
 void Window::SetFullscreen(bool fullscreen) {
   if (options_.headless || fullscreen == fullscreen_) return;
+  if (fullscreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning("window: cannot switch fullscreen (", SDL_GetError(), ")");
     return;
   }
   fullscreen_ = fullscreen;
+  // Without a window manager nobody gives the window its old size back: ask for it.
+  if (!fullscreen && windowedWidth_ > 0 && windowedHeight_ > 0)
+    SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  FollowRealSize();
+}
+
+// The size the window really has now, whatever was asked: touches map through it, and the
+// picture is letterboxed into the renderer's output each frame.
+void Window::FollowRealSize() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  DesktopEvent resized;
+  resized.type = DesktopEvent::Type::Resized;
+  resized.position = Vec2(static_cast<float>(w), static_cast<float>(h));
+  std::vector<InputEvent> ignored;
+  mapper_.Map(resized, ignored);
+  Log::Info("window: ", fullscreen_ ? "fullscreen " : "", w, " x ", h, " (", static_cast<int>(outputSize().x), " x ",
+            static_cast<int>(outputSize().y), " pixels)");
 }
 
 Vec2 Window::windowSize() const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/input/Input.h"
 #include "platform/draw/Image.h"
@@ -16,6 +17,9 @@
 #include "platform/window/InputMapper.h"
 
 struct SDL_Window;
+struct _SDL_GameController;
+typedef struct _SDL_GameController SDL_GameController;
+union SDL_Event;
 
 namespace qm {
 
@@ -69,6 +73,10 @@ class Window {
   bool CreateRenderer();
   bool CreateFrame();
   void SetIcon(const std::filesystem::path& svg);
+  void FollowRealSize();
+  void StartGameControllers();
+  // Opens a controller that was plugged in, or closes one that was pulled out.
+  void TrackGameController(const SDL_Event& event);
 
   WindowOptions options_;
   SDL_Window* window_ = nullptr;
@@ -77,7 +85,10 @@ class Window {
   std::string rendererName_;
   InputMapper mapper_;
   bool fullscreen_ = false;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the size to come back to from fullscreen
   bool videoStarted_ = false;
+  bool controllersStarted_ = false;
+  std::vector<SDL_GameController*> controllers_;
 };
 
 }  // namespace qm

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/engine/EngineFixture.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/app/Clipboard.h"
 #include "platform/app/ShareService.h"
 #include "platform/camera/Camera.h"

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/audio/Decibels.h"
+#include "platform/audio/Limiter.h"
 #include "platform/audio/MixerTestDesk.h"
 #include "platform/audio/TestFiles.h"
 
@@ -238,12 +242,57 @@ TEST_F(MixerTest, PausedVoiceIsSilentAndHoldsItsPlace) {
   EXPECT_NEAR(*mixer.VoiceTime(voice), 0.2, 1e-6);
 }
 
-TEST_F(MixerTest, VoicesAreAddedAndTheSumIsClipped) {
+TEST_F(MixerTest, VoicesAreAddedAndALoudSumIsTurnedDownBelowFullScale) {
   mixer.Play(ConstantClip(0.3f, 1.0), VoiceSettings{"SFX", 1.0f, 1.0f, false, 0.0});
   mixer.Play(ConstantClip(0.2f, 1.0), VoiceSettings{"Song", 1.0f, 1.0f, false, 0.0});
-  EXPECT_NEAR(Pull(mixer, 256).back(), 0.5f, 1e-3);
-  mixer.Play(ConstantClip(0.9f, 1.0), VoiceSettings{"SFX", 1.0f, 1.0f, false, 0.0});
-  EXPECT_EQ(Pull(mixer, 256).back(), 1.0f);
+  EXPECT_NEAR(Pull(mixer, 256).back(), 0.5f, 1e-3) << "a mix below the ceiling is untouched";
+  mixer.Play(ConstantClip(0.9f, 0.1), VoiceSettings{"SFX", 1.0f, 1.0f, false, 0.0});
+  const std::vector<float> loud = Pull(mixer, 256);
+  EXPECT_NEAR(loud.back(), Limiter::kDefaultCeiling, 1e-4) << "1.4 is held at the ceiling, not clipped at 1";
+  Pull(mixer, kRate / 10);  // the loud voice ends
+  Pull(mixer, kRate / 2);   // the limiter lets go
+  EXPECT_NEAR(Pull(mixer, 256).back(), 0.5f, 1e-3) << "and the quiet mix comes back at its level";
+}
+
+TEST_F(MixerTest, AnOverloadedToneNeverPassesTheCeilingAndKeepsItsShape) {
+  mixer.Play(ToneClip(220, 1.0f), VoiceSettings{"SFX", 1.0f, 1.0f, true, 0.0});
+  mixer.Play(ToneClip(220, 1.0f), VoiceSettings{"Song", 1.0f, 1.0f, true, 0.0});  // a sum of 2
+  const std::vector<float> out = Pull(mixer, kRate / 2);
+  float peak = 0.0f;
+  int atFullScale = 0;
+  for (float s : out) {
+    peak = std::max(peak, std::fabs(s));
+    atFullScale += std::fabs(s) >= 0.999f ? 1 : 0;
+  }
+  EXPECT_LE(peak, Limiter::kDefaultCeiling + 1e-6f);
+  EXPECT_GT(peak, 0.8f) << "turned down to the ceiling, not to silence";
+  EXPECT_EQ(atFullScale, 0);
+  // A held gain scales the sine as a whole, so it keeps its rounded top: a sine spends 13 %
+  // of its time above 98 % of its peak, the same sine clipped at half its size two thirds.
+  const std::vector<float> settled(out.end() - kRate / 10, out.end());
+  const int nearPeak = static_cast<int>(
+      std::count_if(settled.begin(), settled.end(), [&](float s) { return std::fabs(s) > 0.98f * peak; }));
+  EXPECT_LT(nearPeak, static_cast<int>(settled.size()) / 4);
+}
+
+TEST(AudioMixerLimiter, TheRoundsLoudestMomentLeavesNoSampleAtFullScale) {
+  // The round's music with a volley of shots, hits, a heart lost and an explosion at once,
+  // through the game's own desk.
+  Engine engine{7};
+  AudioMixer& mixer = engine.System<AudioMixer>();
+  SoundLibrary& sounds = mixer.sounds();
+  mixer.Play(sounds.Get("round_music"), VoiceSettings{"Game Music", 1.0f, 1.0f, true, 0.0});
+  for (const char* name : {"gunshot", "gunshot", "gunshot", "hit", "heart_lost", "explosion", "thunder", "star_pop"})
+    mixer.Play(sounds.Get(name), VoiceSettings{"Game SFX", 1.0f, 1.0f, false, 0.0});
+  int atFullScale = 0;
+  float peak = 0.0f;
+  for (float s : Pull(mixer, kRate)) {
+    peak = std::max(peak, std::fabs(s));
+    atFullScale += std::fabs(s) >= 0.999f ? 1 : 0;
+  }
+  EXPECT_EQ(atFullScale, 0);
+  EXPECT_LE(peak, Limiter::kDefaultCeiling + 1e-6f);
+  EXPECT_GT(peak, 0.1f) << "the sounds played";
 }
 
 TEST_F(MixerTest, WithoutADeviceVoicesFollowTheFrameClock) {

@@ -1,5 +1,5 @@
-// Helpers shared by the audio, localisation and app tests: a scratch folder that removes
-// itself, and a log listener that keeps the lines a test wants to look at.
+// Helpers shared by the audio, localisation and app tests: the scratch folder, and a log
+// listener that keeps the lines a test wants to look at.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,34 +13,9 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "support/TempFolder.h"
 
 namespace qm::testing {
-
-class TempFolder {
- public:
-  TempFolder() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("qm-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path Write(const std::string& name, std::string_view text) const {
-    const std::filesystem::path file = path_ / name;
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 class LogCapture {
  public:

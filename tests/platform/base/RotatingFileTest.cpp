@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace qm {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/draw/DrawList.h"
 #include "platform/draw/QuadRenderer.h"
 #include "platform/draw/SpriteAtlas.h"
-#include "platform/window/KeepGlDriverLoaded.h"
 #include "platform/window/Window.h"
+#include "support/HeadlessWindow.h"
 
 namespace qm::testing {
 
@@ -28,13 +28,8 @@ struct Rgb {
 class HeadlessDrawing : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
-    KeepGlDriverLoaded();
-    WindowOptions options;
-    options.headless = true;
-    options.renderDriver = GetParam();
-    window = Window::Open(options);
-    if (!window) GTEST_SKIP() << "no headless window can be made here (see the log)";
-    if (window->rendererName() != GetParam()) GTEST_SKIP() << GetParam() << " is not available here";
+    window = Window::Open(HeadlessOptions(GetParam()));
+    if (const std::string why = SkipReason(window.get(), GetParam()); !why.empty()) GTEST_SKIP() << why;
     quads = std::make_unique<QuadRenderer>(window->renderer());
     atlas = std::make_unique<SpriteAtlas>(window->renderer(), QM_SOURCE_ASSETS "/sprites");
   }

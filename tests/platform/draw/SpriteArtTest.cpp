@@ -1,10 +1,13 @@
 // The art in assets/sprites: every file draws something, the list in its README is the
 // list of files, and broken art is reported, not fatal.
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -133,13 +136,24 @@ using SpriteAtlasPages = HeadlessDrawing;
 TEST_P(SpriteAtlasPages, AllTheArtLoadsIntoAFewSharedPages) {
   const size_t count = SvgNames().size();
   EXPECT_EQ(atlas->LoadAll(), static_cast<int>(count));
-  EXPECT_LE(atlas->pageCount(), 4);
-  const Sprite* star = atlas->Get("star");
-  const Sprite* coin = atlas->Get("coin");
-  ASSERT_NE(star, nullptr);
-  ASSERT_NE(coin, nullptr);
-  EXPECT_EQ(star->region.texture, coin->region.texture) << "small sprites share a page";
-  EXPECT_NE(star->region.uvMin, coin->region.uvMin);
+  // However much art there is, small sprites are packed together: no more pages than their
+  // area needs (with room for the gaps of packing), plus one for each sprite too large to share.
+  const int side = 2048;
+  double smallArea = 0.0;
+  int large = 0;
+  for (const std::string& name : SvgNames()) {
+    const Sprite* sprite = atlas->Get(name);
+    ASSERT_NE(sprite, nullptr) << name;
+    if (sprite->pixelWidth > side / 2 || sprite->pixelHeight > side / 2)
+      ++large;
+    else
+      smallArea += (sprite->pixelWidth + 4.0) * (sprite->pixelHeight + 4.0);
+  }
+  EXPECT_LE(atlas->pageCount(), large + static_cast<int>(std::ceil(smallArea * 1.5 / (side * side))) + 1);
+  const Sprite* full = atlas->Get("heart_full");
+  const Sprite* empty = atlas->Get("heart_empty");
+  EXPECT_EQ(full->region.texture, empty->region.texture) << "small sprites share a page";
+  EXPECT_NE(full->region.uvMin, empty->region.uvMin);
   const Sprite* paper = atlas->Get("paper_background");
   ASSERT_NE(paper, nullptr);
   EXPECT_EQ(paper->pixelWidth, 1080);

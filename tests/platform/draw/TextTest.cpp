@@ -98,9 +98,35 @@ TEST(TextShaper, LinesBreakAtNewlinesAndWrapToTheWidth) {
       EXPECT_LE(bitmap.width, c.style.wrapWidth) << c.label;
     }
   }
+  // Closing punctuation and the long-vowel mark never start a line: "スタート！" squeezed to
+  // the width of "スタート" breaks as "スター" / "ト！", not "スタート" / "！".
+  const int four = static_cast<int>(shaper.Measure("スタート", TextStyle{FontFace::Japanese, 40}).x);
+  const TextBitmap start = shaper.Render("スタート！", TextStyle{FontFace::Japanese, 40, four});
+  EXPECT_EQ(start.lineCount, 2);
+  EXPECT_LT(start.width, four);
   const TextBitmap two = shaper.Render("A\nB", TextStyle{FontFace::Latin, 40});
   const TextBitmap one = shaper.Render("A", TextStyle{FontFace::Latin, 40});
   EXPECT_EQ(two.height, 2 * one.height);
+}
+
+// One copy of each font serves every size, so sizes asked for one after another must each
+// come out as asked, and a fallback font joins only for the characters that need it.
+TEST(TextShaper, SizesAskedForInTurnEachComeOutAsAskedAndMixedScriptsStillDraw) {
+  TextShaper shaper;
+  const TextStyle small{FontFace::Latin, 20};
+  const TextStyle large{FontFace::Latin, 60};
+  const TextBitmap first = shaper.Render("Settings", small);
+  const TextBitmap big = shaper.Render("Settings", large);
+  const TextBitmap again = shaper.Render("Settings", small);
+  ASSERT_FALSE(first.empty());
+  EXPECT_GT(big.height, first.height * 2);
+  EXPECT_EQ(again.width, first.width);
+  EXPECT_EQ(again.height, first.height);
+  EXPECT_EQ(again.alpha, first.alpha);
+  // Latin text in the Latin face with a Japanese word in it: the CJK fallback draws the word.
+  const TextBitmap mixed = shaper.Render("Go 設定", small);
+  EXPECT_GT(mixed.width, shaper.Render("Go", small).width * 2);
+  EXPECT_EQ(shaper.MissingGlyphs("Go 設定", FontFace::Latin), U"");
 }
 
 TEST(TextShaper, AMissingFontFallsThroughToTheNextAndNoFontDrawsNothing) {

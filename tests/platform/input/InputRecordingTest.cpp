@@ -4,10 +4,6 @@
 #include "platform/input/InputRecording.h"
 #include "platform/engine/SceneHash.h"
 
-#include <fstream>
-
-#include "platform/TempFolder.h"
-
 namespace qm::testing {
 namespace {
 
@@ -16,6 +12,8 @@ TEST(InputRecording, TextRoundTripsEveryKindOfEvent) {
       "quillmere-input 1\n"
       "seed 42\n"
       "fixed-dt 0.0166666675\n"
+      "frames 20\n"
+      "save 00ff00ff00ff00ff\n"
       "1 touch-down 0 800 400\n"
       "2 frame-time 0.03125\n"
       "2 touch-move 0 810.25 420.5\n"
@@ -35,6 +33,9 @@ TEST(InputRecording, TextRoundTripsEveryKindOfEvent) {
   const auto recording = InputRecording::Parse(text, &error);
   ASSERT_TRUE(recording) << error;
   EXPECT_EQ(recording->seed, 42u);
+  EXPECT_EQ(recording->frames, 20);
+  EXPECT_EQ(recording->length(), 20) << "the run went on after its last input";
+  EXPECT_EQ(recording->saveFingerprint, "00ff00ff00ff00ff");
   EXPECT_EQ(recording->events.size(), 12u);
   ASSERT_EQ(recording->frameTimes.size(), 3u);
   EXPECT_EQ(recording->ToText(), text);
@@ -56,6 +57,8 @@ TEST(InputRecording, HandWrittenFilesMayHaveCommentsAndBlankLines) {
   EXPECT_EQ(recording->events[0].frame, 12);
   EXPECT_EQ(recording->events[0].event.id, 3);
   EXPECT_FALSE(recording->seed.has_value());
+  EXPECT_EQ(recording->length(), 12) << "without a frames line, up to the last event";
+  EXPECT_FALSE(recording->saveFingerprint.has_value());
 }
 
 struct BadRecording {
@@ -98,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecording{"quillmere-input 1\nfixed-dt 1e-30\n", "line 2: bad fixed-dt: \"1e-30\" is not from 0.0001 to 1"},
         BadRecording{"quillmere-input 1\nfixed-dt nan\n", "line 2: bad fixed-dt: \"nan\" is not from 0.0001 to 1"},
         BadRecording{"quillmere-input 1\nfixed-dt 0.5s\n", "line 2: bad fixed-dt: \"0.5s\" is not a number"},
+        BadRecording{"quillmere-input 1\nframes -1\n", "line 2: bad frames"},
+        BadRecording{"quillmere-input 1\nframes\n", "line 2: bad frames"},
+        BadRecording{"quillmere-input 1\nsave a b\n", "line 2: save takes one fingerprint"},
         BadRecording{"quillmere-input 1\n3 frame-time -0.01\n", "line 2: frame-time takes the frame's length in seconds, 0 to 1"},
         BadRecording{"quillmere-input 1\n3 frame-time 2\n", "line 2: frame-time takes the frame's length in seconds, 0 to 1"},
         BadRecording{"quillmere-input 1\n3 frame-time\n", "line 2: frame-time takes the frame's length in seconds, 0 to 1"},
@@ -165,41 +171,3 @@ TEST_F(ReplayTest, ReplayingARecordingReproducesTheRun) {
 
 }  // namespace
 }  // namespace qm::testing
-
-namespace qm {
-namespace {
-
-// A replay read from its file as the frames come gives what the whole recording holds,
-// and refuses a bad file up front with the same reason.
-TEST(InputRecordingStream, ReplaysFromTheFileFrameByFrame) {
-  testing::TempFolder folder;
-  const std::filesystem::path file = folder / "run.txt";
-  const std::string text =
-      "quillmere-input 1\nseed 42\nfixed-dt 0.02\n2 frame-time 0.03125\n2 touch-down 0 800 400\n2 key-down escape\n"
-      "5 key-up escape\n9 frame-time 0.1\n12 touch-up 0 810 420\n";
-  { std::ofstream(file, std::ios::binary) << text; }
-  InputRecordingStream stream;
-  std::string error;
-  ASSERT_TRUE(stream.Open(file, &error)) << error;
-  EXPECT_EQ(stream.seed, 42u);
-  EXPECT_EQ(stream.fixedDeltaTime, 0.02f);
-  Input input;
-  std::vector<std::pair<int64_t, size_t>> eventsByFrame;
-  for (int64_t frame = 1; frame <= 13; ++frame) {
-    if (frame == 9) continue;  // a frame the run skipped: its items are never replayed late
-    stream.InjectFrame(input, frame);
-    const std::optional<float> length = stream.FrameTime(frame);
-    EXPECT_EQ(length, frame == 2 ? std::optional<float>(0.03125f) : std::nullopt) << frame;
-    input.BeginFrame(static_cast<double>(frame));
-    if (!input.appliedEvents().empty()) eventsByFrame.emplace_back(frame, input.appliedEvents().size());
-  }
-  EXPECT_EQ(eventsByFrame, (std::vector<std::pair<int64_t, size_t>>{{2, 2}, {5, 1}, {12, 1}}));
-
-  { std::ofstream(file, std::ios::binary) << "quillmere-input 1\nfixed-dt 1e-30\n"; }
-  InputRecordingStream bad;
-  EXPECT_FALSE(bad.Open(file, &error));
-  EXPECT_EQ(error, file.string() + ": line 2: bad fixed-dt: \"1e-30\" is not from 0.0001 to 1");
-}
-
-}  // namespace
-}  // namespace qm

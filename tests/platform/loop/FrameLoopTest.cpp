@@ -6,7 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/engine/EngineFixture.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/app/Application.h"
 #include "platform/camera/Camera.h"
 #include "platform/draw/Png.h"

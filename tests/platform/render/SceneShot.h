@@ -14,8 +14,8 @@
 #include "platform/render/GameScreen.h"
 #include "platform/render/ScreenOutput.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/window/KeepGlDriverLoaded.h"
 #include "platform/draw/Letterbox.h"
+#include "support/HeadlessWindow.h"
 
 namespace qm::testing {
 
@@ -40,13 +40,9 @@ inline void ExpectPixel(Pixel got, Pixel want, int tolerance, const std::string&
 class SceneShot : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
-    KeepGlDriverLoaded();
-    WindowOptions options;
-    options.headless = true;
-    options.renderDriver = GetParam();
-    screen = GameScreen::Open(options);
-    if (!screen) GTEST_SKIP() << "no headless window can be made here (see the log)";
-    if (screen->window().rendererName() != GetParam()) GTEST_SKIP() << GetParam() << " is not available here";
+    screen = GameScreen::Open(HeadlessOptions(GetParam()));
+    if (const std::string why = SkipReason(screen ? &screen->window() : nullptr, GetParam()); !why.empty())
+      GTEST_SKIP() << why;
     engine.RegisterScene("Test", [](Scene&) {});
     engine.LoadSceneNow("Test");
     engine.System<ScreenOutput>().Attach(*screen, true);

@@ -1,4 +1,4 @@
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/standins/Analytics.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace qm {
 namespace {
 namespace fs = std::filesystem;
 
-using Values = std::map<std::string, std::string>;
+using Values = AnalyticsValues;
 
 class AnalyticsTest : public ::testing::Test {
  protected:
@@ -44,7 +44,12 @@ TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesAndFlushedEach) {
   Analytics::CustomEvent("level_start", {{"level", "3"}});
   // Flushed per event: the line is on disk before Close.
   ASSERT_EQ(Lines(file).size(), 1u);
-  Analytics::CustomEvent("level_end", {{"level", "3"}, {"stars", "2"}, {"quote \" and \\ and \n", "ünï 🎮"}});
+  Analytics::CustomEvent("level_end", {{"level", 3},
+                                       {"stars", "2"},
+                                       {"quote \" and \\ and \n", "ünï 🎮"},
+                                       {"big", int64_t{1} << 40},
+                                       {"ratio", 0.25},
+                                       {"won", false}});
   Analytics::CustomEvent("app_open");
   Analytics::Close();
 
@@ -59,7 +64,14 @@ TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesAndFlushedEach) {
   EXPECT_EQ(events[0]["event"], "level_start");
   EXPECT_EQ(events[0]["values"], nlohmann::json({{"level", "3"}}));
   EXPECT_EQ(events[1]["event"], "level_end");
+  // Each value keeps its type: numbers are JSON numbers, texts strings, flags booleans.
+  EXPECT_EQ(events[1]["values"]["level"], 3);
+  EXPECT_TRUE(events[1]["values"]["level"].is_number_integer());
   EXPECT_EQ(events[1]["values"]["stars"], "2");
+  EXPECT_EQ(events[1]["values"]["big"], int64_t{1} << 40);
+  EXPECT_EQ(events[1]["values"]["ratio"], 0.25);
+  EXPECT_TRUE(events[1]["values"]["won"].is_boolean());
+  EXPECT_EQ(events[1]["values"]["won"], false);
   EXPECT_EQ(events[1]["values"]["quote \" and \\ and \n"], "ünï 🎮");
   EXPECT_EQ(events[2]["event"], "app_open");
   EXPECT_TRUE(events[2]["values"].is_object());

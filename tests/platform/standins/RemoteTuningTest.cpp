@@ -1,4 +1,4 @@
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/standins/RemoteTuning.h"
 
 #include <gtest/gtest.h>

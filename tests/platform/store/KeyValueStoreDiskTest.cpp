@@ -1,7 +1,7 @@
 // A save on a failing disk: only a file SQLite calls corrupt or not a database is moved
 // aside; a read error or a full disk leaves a good save where it is, and the game runs on
 // without saving. A second store on the same save is told it is in use.
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/store/FaultyDisk.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/KeyValueStoreAside.h"

@@ -1,6 +1,6 @@
 // Transactions on the store: writes that belong together land together or not at all,
 // through a failure inside, an exception and a kill.
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/store/KeyValueStore.h"
 
 #include <gtest/gtest.h>

@@ -98,6 +98,37 @@ TEST(RectTransformTest, WidgetsFollowTheirAnchorsWhenTheScreenChanges) {
   ExpectRect(*free.screenRect(), Rect{{580, 790}, {100, 100}}, "free widget keeps its place from the centre");
 }
 
+// The canvas is laid out again only after a change; each kind of change must still reach
+// the widgets: a size set at run time, a widget made while hidden, a widget moved in.
+TEST(RectTransformTest, ChangesAfterTheFirstLayoutStillMoveTheWidgets) {
+  UIWorld world;
+  Canvas& canvas = world.AddCanvas("Canvas");
+  RectTransform& panel = canvas.gameObject().CreateChild("Panel").AddComponent<RectTransform>();
+  panel.sizeDelta = Vec2(400, 400);  // centred on the screen
+  RectTransform& corner = panel.gameObject().CreateChild("Corner").AddComponent<RectTransform>();
+  corner.anchorMin = corner.anchorMax = corner.pivot = Vec2(1, 1);
+  corner.SetAnchoredPosition(Vec2(0, 0));
+  GameObject& hiddenObject = panel.gameObject().CreateChild("Hidden");
+  hiddenObject.SetActive(false);
+  RectTransform& hidden = hiddenObject.AddComponent<RectTransform>();
+  hidden.anchorMin = hidden.anchorMax = Vec2(1, 1);
+  hiddenObject.transform().localPosition = Vec3(10, 10, 0);  // measured from the anchors at the next layout
+  RectTransform& moved =
+      RectTransform::Of(world.AddWidget(canvas.gameObject(), "Moved", Vec2(50, 50), Vec2(20, 20)));
+  world.Frames();
+  ExpectRect(*corner.screenRect(), Rect{{640, 1060}, {100, 100}}, "corner at first");
+  moved.gameObject().SetParent(&panel.gameObject());  // keeps its place on the screen
+  world.Frames(3);  // nothing changes: the layout leaves everything where it is
+  ExpectRect(*moved.screenRect(), Rect{{50, 50}, {20, 20}}, "moved in, in place");
+
+  panel.sizeDelta = Vec2(600, 600);
+  world.Frames();
+  ExpectRect(*corner.screenRect(), Rect{{740, 1160}, {100, 100}}, "corner follows the grown panel");
+  EXPECT_EQ(hiddenObject.transform().localPosition, Vec3(110, 110, 0)) << "the hidden widget follows too";
+  // Pinned to the panel's lower-left corner, which went 100 pixels down and left.
+  ExpectRect(*moved.screenRect(), Rect{{-50, -50}, {20, 20}}, "moved widget follows its new parent");
+}
+
 TEST(RectTransformTest, TheScreenScaleKeepsTheReferenceLayout) {
   struct Case {
     Vec2 screen;

@@ -240,3 +240,60 @@ TEST(InputMapper, LosingFocusLetsGoOfEverythingWhereItWas) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+DesktopEvent Stick(StickAxis axis, float lean) {
+  DesktopEvent e;
+  e.type = D::StickMoved;
+  e.button = static_cast<int>(axis);
+  e.position = Vec2(lean, 0.0f);
+  return e;
+}
+
+TEST(InputMapper, AGameControllerPlaysTheArrowsEnterAndTheBackKey) {
+  struct Case {
+    const char* label;
+    std::vector<DesktopEvent> events;
+    std::vector<Expect> expected;
+  };
+  const Case cases[] = {
+      {"the pad's left flies left like the arrow",
+       {KeyDown(DesktopKey::PadLeft), KeyUp(DesktopKey::PadLeft)},
+       {KeyEv(T::KeyDown, Key::Left), Touch(T::TouchDown, 100, L, Mid), KeyEv(T::KeyUp, Key::Left),
+        Touch(T::TouchUp, 100, L, Mid)}},
+      {"both shoulders press both halves",
+       {KeyDown(DesktopKey::ShoulderLeft), KeyDown(DesktopKey::ShoulderRight)},
+       {KeyEv(T::KeyDown, Key::Left), Touch(T::TouchDown, 100, L, Mid), KeyEv(T::KeyDown, Key::Right),
+        Touch(T::TouchDown, 101, R, Mid)}},
+      {"the pad and the arrow of one side hold one key",
+       {KeyDown(DesktopKey::Right), KeyDown(DesktopKey::PadRight), KeyUp(DesktopKey::Right)},
+       {KeyEv(T::KeyDown, Key::Right), Touch(T::TouchDown, 101, R, Mid)}},
+      {"A is Enter, B the back key, down the down arrow",
+       {KeyDown(DesktopKey::PadA), KeyDown(DesktopKey::PadB), KeyDown(DesktopKey::PadDown)},
+       {KeyEv(T::KeyDown, Key::Enter), KeyEv(T::KeyDown, Key::Escape), KeyEv(T::KeyDown, Key::Down)}},
+      {"a stick leaning far holds its side until it comes back near the middle",
+       {Stick(StickAxis::X, -0.4f), Stick(StickAxis::X, -0.6f), Stick(StickAxis::X, -0.4f),
+        Stick(StickAxis::X, -0.1f)},
+       {KeyEv(T::KeyDown, Key::Left), Touch(T::TouchDown, 100, L, Mid), KeyEv(T::KeyUp, Key::Left),
+        Touch(T::TouchUp, 100, L, Mid)}},
+      {"a stick swung across lets go of one side and takes the other",
+       {Stick(StickAxis::X, 0.9f), Stick(StickAxis::X, -0.9f)},
+       {KeyEv(T::KeyDown, Key::Right), Touch(T::TouchDown, 101, R, Mid), KeyEv(T::KeyUp, Key::Right),
+        Touch(T::TouchUp, 101, R, Mid), KeyEv(T::KeyDown, Key::Left), Touch(T::TouchDown, 100, L, Mid)}},
+      {"pushing the stick up is the up arrow",
+       {Stick(StickAxis::Y, -0.8f), Stick(StickAxis::Y, 0.0f)},
+       {KeyEv(T::KeyDown, Key::Up), KeyEv(T::KeyUp, Key::Up)}},
+      {"the wheel turns notches",
+       {Simple(D::Wheel, Vec2(0.0f, -2.0f))},
+       {{T::Wheel, 0, Vec2(0.0f, -2.0f)}}},
+  };
+  for (const Case& c : cases) {
+    InputMapper mapper;
+    ExpectEvents(Feed(mapper, c.events), c.expected, c.label);
+  }
+}
+
+}  // namespace
+}  // namespace qm

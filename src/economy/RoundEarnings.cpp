@@ -1,0 +1,23 @@
+#include "economy/RoundEarnings.h"
+
+#include <cmath>
+
+#include "core/DataStorage.h"
+
+namespace qm {
+
+int RoundEarnings::CoinsForScore(int score) {
+  return static_cast<int>(std::floor(static_cast<double>(score) * kCoinShare));
+}
+
+int RoundEarnings::PayCoins(int score) {
+  const int coins = CoinsForScore(score);
+  DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, coins);
+  return coins;
+}
+
+void RoundEarnings::PayErasers(int erasers) {
+  if (erasers > 0) DataStorage::AddCurrencyItem(CurrencyName::Eraser, erasers);
+}
+
+}  // namespace qm

@@ -1,0 +1,137 @@
+#include "scenes/DodgerScene.h"
+
+#include "enemies/DodgerRange.h"
+#include "enemies/EnemyTemplates.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorControllerCache.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/Scene.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "round/AnalogJoystick.h"
+#include "round/DodgerBirdController.h"
+#include "round/GameManager.h"
+#include "round/RoundWidgets.h"
+
+namespace qm {
+namespace {
+
+constexpr float kBirdSize = 1.6f;
+constexpr float kBulletSpeed = 6.0f;
+constexpr float kBulletScale = 0.35f;
+
+ControlType SchemeNamed(const std::string& name) {
+  if (name == "delta") return ControlType::delta;
+  if (name == "tap") return ControlType::tap;
+  if (name == "joystick") return ControlType::joystick;
+  if (name == "jetpacki") return ControlType::jetpacki;
+  return ControlType::point;
+}
+
+// The play camera with its shakes; a round controller that stays switched off lends them to
+// the bird (it would spawn a head and count a played round if it ran).
+GameManager& BuildCamera(Scene& scene) {
+  // The shakes move the lens inside its rig, as in a round.
+  GameObject& rig = scene.CreateObject("Camera Rig");
+  rig.transform().localPosition = Vec3(0.0f, 6.0f, -10.0f);
+  GameObject& lens = scene.CreateObject("Game Camera", &rig);
+  lens.tag = Camera::kMainCameraTag;
+  Camera& camera = lens.AddComponent<Camera>();
+  camera.fieldOfView = 90.0f;
+  lens.AddComponent<Animator>(AnimatorAsset("game_camera.json"));
+  GameManager& round = scene.CreateObject("Game Manager").AddComponent<GameManager>();
+  round.gameCamera = camera;
+  round.SetEnabled(false);
+  return round;
+}
+
+void BuildBackdrop(Scene& scene) {
+  GameObject& paper = scene.CreateObject("Paper");
+  paper.transform().localPosition = Vec3(0.0f, 6.0f, 2.0f);
+  paper.transform().localScale = Vec3(26.0f, 18.0f, 1.0f);
+  paper.AddComponent<SpriteRenderer>("paper_background").sortingOrder = -10;
+  GameObject& ground = scene.CreateObject("Ground");
+  ground.transform().localScale = Vec3(26.0f, 1.0f, 1.0f);
+  ground.AddComponent<SpriteRenderer>("ground_line").sortingOrder = -5;
+}
+
+DodgerBirdController& BuildBird(Scene& scene, GameManager& round) {
+  GameObject& bird = scene.CreateObject("Dodger Bird");
+  bird.transform().localPosition = Vec3(0.0f, 6.0f, 0.0f);
+  Rigidbody2D& body = bird.AddComponent<Rigidbody2D>();
+  CircleCollider2D& collider = bird.AddComponent<CircleCollider2D>();
+  collider.radius = kBirdSize * 0.4f;
+  collider.isTrigger = true;
+  GameObject& picture = scene.CreateObject("Body", &bird);
+  picture.transform().localScale = Vec3(kBirdSize, kBirdSize, 1.0f);
+  picture.AddComponent<SpriteRenderer>("dodger_bird").sortingOrder = 5;
+  DodgerBirdController& controller = bird.AddComponent<DodgerBirdController>();
+  controller.myRigidBody = body;
+  controller.animator = bird.AddComponent<Animator>(AnimatorAsset("dodger_bird.json"));
+  controller.birdAnimator = picture.AddComponent<Animator>(AnimatorAsset("dodger_bird.json"));
+  controller.gameManager = round;
+  return controller;
+}
+
+AnalogJoystick& BuildJoystick(Scene& scene, GameObject& canvas) {
+  GameObject& base = Widget(scene, canvas, "Joystick", Vec2(0.0f, -600.0f), Vec2(260.0f, 260.0f));
+  Image& ring = base.AddComponent<Image>();
+  ring.sprite = "particle_dot";
+  ring.color = Vec4(kInk.r, kInk.g, kInk.b, 0.25f);
+  ring.raycastTarget = false;
+  base.AddComponent<CanvasGroup>().SetAlpha(0.0f);
+  GameObject& knob = Widget(scene, base, "Knob", Vec2(0.0f), Vec2(120.0f, 120.0f));
+  Image& dot = knob.AddComponent<Image>();
+  dot.sprite = "particle_dot";
+  dot.color = kInk;
+  dot.raycastTarget = false;
+  AnalogJoystick& joystick = base.AddComponent<AnalogJoystick>();
+  joystick.controllerTransform = RectTransform::Of(knob);
+  return joystick;
+}
+
+void BuildControls(Scene& scene, GameObject& canvas, DodgerBirdController& bird) {
+  GameObject& toggle = Widget(scene, canvas, "Scheme Button", Vec2(-230.0f, 840.0f), Vec2(520.0f, 110.0f));
+  toggle.AddComponent<Image>().sprite = "button";
+  toggle.AddComponent<Button>().onClick.AddCall(bird, "toggleControlType");
+  Text& label = Label(scene, toggle, "Caption", Vec2(0.0f), Vec2(520.0f, 110.0f), "", 40);
+  label.raycastTarget = false;
+  bird.toggleControlButtonText = label;
+
+  GameObject& damping = Widget(scene, canvas, "Damping Slider", Vec2(300.0f, 840.0f), Vec2(380.0f, 60.0f));
+  damping.AddComponent<Image>().sprite = "panel";
+  Slider& slider = damping.AddComponent<Slider>();
+  slider.onValueChanged.AddCall(bird, "setDamping");
+  bird.dampingSlider = slider;
+  bird.hitsText = Label(scene, canvas, "Hits", Vec2(0.0f, 730.0f), Vec2(400.0f, 90.0f), "Hits: 0", 48);
+  bird.joystickController = BuildJoystick(scene, canvas);
+}
+
+}  // namespace
+
+void BuildDodgerScene(Scene& scene, const LaunchSettings& settings) {
+  BuildDodgerScene(scene, SchemeNamed(settings.dodgerControl));
+}
+
+void BuildDodgerScene(Scene& scene, ControlType startWith) {
+  BuildBackdrop(scene);
+  GameManager& round = BuildCamera(scene);
+  DodgerBirdController& bird = BuildBird(scene, round);
+  bird.controlType = startWith;
+  GameObject& canvas = scene.CreateObject("Dodger Canvas");
+  canvas.AddComponent<Canvas>().sortingOrder = 10;
+  BuildControls(scene, canvas, bird);
+  DodgerRange& range = scene.CreateObject("Firing Range").AddComponent<DodgerRange>();
+  range.bulletPrefab = BuildBulletTemplate(scene, "Bullet", kBulletSpeed, kBulletScale);
+  range.target = bird.gameObject();
+}
+
+}  // namespace qm

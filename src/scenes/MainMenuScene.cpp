@@ -1,0 +1,276 @@
+#include "scenes/MainMenuScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/PluginManager.h"
+#include "menus/LoadingCurtain.h"
+#include "platform/animation/Animator.h"
+#include "menus/MainMenuButton.h"
+#include "menus/MainMenuCameraController.h"
+#include "menus/MainMenuManager.h"
+#include "menus/MenuFocus.h"
+#include "menus/MenuWidgets.h"
+#include "menus/PanelAnimEvents.h"
+#include "menus/MusicManager.h"
+#include "menus/SettingsManager.h"
+#include "menus/SettingsPanel.h"
+#include "platform/camera/Vignette.h"
+#include "menus/WarningPopup.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/PointerHitTester.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "round/RoundWidgets.h"
+#include "services/ReviewManager.h"
+
+namespace qm {
+namespace {
+
+constexpr float kTextScale = 0.01f;  // world units per canvas unit of the set's labels
+// The whole set stands where the resting camera, tilted up and to the right, looks.
+constexpr Vec3 kSetOrigin{1.5f, 2.5f, 5.0f};
+constexpr float kButtonDepth = 8.0f;  // in the set
+
+// A cut-out card standing upright in the set.
+GameObject& Card(Scene& scene, GameObject* parent, const std::string& name, const std::string& sprite, Vec3 at,
+                 float scale, int order = 0) {
+  GameObject& card = scene.CreateObject(name, parent);
+  card.transform().localPosition = at;
+  card.transform().localScale = Vec3(scale, scale, 1.0f);
+  card.AddComponent<SpriteRenderer>(sprite).sortingOrder = order;
+  return card;
+}
+
+// A label written on the set, in its own small world canvas.
+Text& SetLabel(Scene& scene, GameObject& parent, const std::string& name, Vec3 at, Vec2 size,
+               const std::string& text, int fontSize, Camera& camera) {
+  GameObject& holder = scene.CreateObject(name + " Canvas", &parent);
+  holder.transform().localPosition = at;
+  holder.transform().localScale = Vec3(kTextScale, kTextScale, 1.0f);
+  Canvas& canvas = holder.AddComponent<Canvas>();
+  canvas.renderMode = CanvasRenderMode::WorldSpace;
+  canvas.worldCamera = camera;
+  RectTransform::Of(holder).sizeDelta = size;
+  return Label(scene, holder, name, Vec2(0.0f), size, text, fontSize);
+}
+
+// The paper scenery: the sky sheet far back, hills, clouds and trees between.
+void BuildScenery(Scene& scene, GameObject& root) {
+  GameObject& set = scene.CreateObject("Scenery", &root);
+  Card(scene, &set, "Sky", "menu_sky", Vec3(3.5f, 3.5f, 16.0f), 19.0f, -20);
+  Card(scene, &set, "Cloud Left", "menu_cloud", Vec3(-1.5f, 7.5f, 13.0f), 2.4f, -15);
+  Card(scene, &set, "Cloud Right", "menu_cloud", Vec3(8.5f, 6.8f, 12.5f), 2.0f, -15);
+  Card(scene, &set, "Far Hills", "menu_hills", Vec3(3.5f, -3.2f, 12.0f), 9.0f, -12);
+  Card(scene, &set, "Tree Left", "enemy_cannibal_tree", Vec3(-1.2f, -1.6f, 10.5f), 3.2f, -10);
+  Card(scene, &set, "Tree Right", "enemy_vacuum_tree", Vec3(8.4f, -1.4f, 10.5f), 3.0f, -10);
+  Card(scene, &set, "Near Hills", "menu_hills", Vec3(3.5f, -4.6f, 9.0f), 7.0f, -8);
+  Card(scene, &set, "Flying Head", "head_robot", Vec3(6.6f, 6.2f, 9.0f), 1.3f, -6);
+}
+
+struct SetButton {
+  const char* name;
+  const char* phrase;
+  const char* icon;
+  Vec2 at;
+  float scale;
+};
+
+// The nine buttons, Go first: the order the keyboard walks them.
+constexpr SetButton kButtons[] = {
+    {"Go Button", "Main Menu/Go", "star", {3.5f, 2.1f}, 1.5f},
+    {"Character Button", "Main Menu/Heads", "head_robot", {1.7f, 0.2f}, 1.0f},
+    {"Spinner Button", "Main Menu/Spinner", "coin", {5.3f, 0.2f}, 1.0f},
+    {"Catalogue Button", "Main Menu/Catalogue", "enemy_soldier", {1.7f, -1.5f}, 1.0f},
+    {"DailyReward Button", "Main Menu/Daily Reward", "mystery_box", {5.3f, -1.5f}, 1.0f},
+    {"Leaderboard Button", "Main Menu/Leaderboard", "menu_trophy", {0.7f, -3.2f}, 0.8f},
+    {"Achievements Button", "Main Menu/Achievements", "star", {3.5f, -3.2f}, 0.8f},
+    {"Credits Button", "Main Menu/Credits", "follower_happy", {6.3f, -3.2f}, 0.8f},
+    {"Setting Button", "Main Menu/Settings", "menu_gear", {6.3f, 4.3f}, 0.8f},
+};
+
+std::vector<Ref<GameObject>> BuildButtons(Scene& scene, GameObject& root, MainMenuManager& menu, Camera& camera) {
+  std::vector<Ref<GameObject>> buttons;
+  for (const SetButton& spec : kButtons) {
+    GameObject& button = scene.CreateObject(spec.name, &root);
+    button.transform().localPosition = Vec3(spec.at, kButtonDepth);
+    button.AddComponent<MainMenuButton>().mainMenuManager = menu;
+    // The card is 256 x 96 units: 3 x 1.125 world units at scale 1, times the button's size.
+    const Vec2 size = Vec2(3.0f, 1.125f) * spec.scale;
+    button.AddComponent<BoxCollider2D>().size = size;
+    Card(scene, &button, "Card", "menu_card", Vec3(0.0f), spec.scale * 3.0f);
+    Card(scene, &button, "Icon", spec.icon, Vec3(-size.x * 0.34f, 0.0f, -0.02f), size.y * 0.7f, 1);
+    FollowPhrase(SetLabel(scene, button, "Caption", Vec3(size.x * 0.12f, 0.0f, -0.03f),
+                          Vec2(size.x * 70.0f, size.y * 90.0f), Phrase(scene, spec.phrase),
+                          spec.scale < 1.0f ? 30 : static_cast<int>(46.0f * spec.scale), camera),
+                 spec.phrase);
+    buttons.emplace_back(button);
+  }
+  return buttons;
+}
+
+void BuildBoard(Scene& scene, GameObject& root, MainMenuManager& menu, Camera& camera) {
+  GameObject& board = scene.CreateObject("Score Board", &root);
+  board.transform().localPosition = Vec3(3.0f, 4.4f, 8.6f);
+  Card(scene, &board, "Board", "menu_title", Vec3(0.0f, 0.0f, 0.05f), 3.2f, -2);
+  FollowPhrase(SetLabel(scene, board, "Best Caption", Vec3(0.0f, 0.3f, -0.02f), Vec2(300.0f, 50.0f),
+                        Phrase(scene, "Main Menu/Best"), 36, camera),
+               "Main Menu/Best");
+  menu.highscoreText = SetLabel(scene, board, "Highscore", Vec3(0.0f, -0.25f, -0.02f), Vec2(300.0f, 80.0f), "00000",
+                                72, camera);
+  GameObject& spinner = *root.FindChild("Spinner Button");
+  menu.spinnerTimeText = SetLabel(scene, spinner, "Spinner Time", Vec3(0.0f, -0.72f, -0.03f), Vec2(260.0f, 44.0f),
+                                  "3:00:00", 34, camera);
+  menu.spinnerReadyText = FollowPhrase(SetLabel(scene, spinner, "Spinner Ready", Vec3(0.0f, -0.72f, -0.03f),
+                                                Vec2(260.0f, 44.0f), Phrase(scene, "Main Menu/Spin Ready"), 34, camera),
+                                       "Main Menu/Spin Ready");
+  menu.spinnerReadyText->gameObject().SetActive(false);
+}
+
+Camera& BuildCameraRig(Scene& scene, MainMenuManager& menu) {
+  GameObject& rig = scene.CreateObject("Camera Rig");
+  GameObject& lens = scene.CreateObject("Menu Camera", &rig);
+  lens.tag = Camera::kMainCameraTag;
+  Camera& camera = lens.AddComponent<Camera>();
+  camera.fieldOfView = 60.0f;
+  camera.backgroundColor = Vec4(0.93f, 0.9f, 0.82f, 1.0f);
+  MainMenuCameraController& controller = rig.AddComponent<MainMenuCameraController>();
+  controller.menuCamera = camera;
+  menu.mainMenuCameraController = controller;
+  return camera;
+}
+
+GameObject& TwoButtonPanel(Scene& scene, GameObject& canvas, MainMenuManager& menu, const char* name,
+                           const std::string& titlePhrase, const char* yesMethod, const char* noMethod,
+                           std::vector<Ref<GameObject>>& focusItems) {
+  GameObject& panel = PaperPanel(scene, canvas, name, Vec2(0.0f, 0.0f), Vec2(860.0f, 560.0f));
+  PhraseLabel(scene, panel, "Title", Vec2(0.0f, 120.0f), Vec2(760.0f, 200.0f), titlePhrase, 60);
+  Button& yes = PaperButton(scene, panel, "Yes Button", Vec2(-180.0f, -150.0f), Vec2(300.0f, 120.0f),
+                            Phrase(scene, "General/Yes"));
+  FollowPhrase(CaptionOf(yes), "General/Yes");
+  Button& no = PaperButton(scene, panel, "No Button", Vec2(180.0f, -150.0f), Vec2(300.0f, 120.0f),
+                           Phrase(scene, "General/No"));
+  FollowPhrase(CaptionOf(no), "General/No");
+  yes.onClick.AddCall(menu, "PlayButtonSound");
+  yes.onClick.AddCall(menu, yesMethod);
+  no.onClick.AddCall(menu, "PlayButtonSound");
+  no.onClick.AddCall(menu, noMethod);
+  focusItems = {Ref<GameObject>(yes.gameObject()), Ref<GameObject>(no.gameObject())};
+  panel.SetActive(false);
+  return panel;
+}
+
+// A ring that shows which button the keys have reached.
+GameObject& FocusRing(Scene& scene, GameObject& parent, Vec2 size) {
+  GameObject& ring = Widget(scene, parent, "Focus Ring", Vec2(0.0f), size);
+  ring.AddComponent<Image>().sprite = "focus_ring";
+  return ring;
+}
+
+void AddPanelFocus(Scene& scene, GameObject& panel, std::vector<Ref<GameObject>> items, int start) {
+  MenuFocus& focus = panel.AddComponent<MenuFocus>();
+  focus.items = std::move(items);
+  focus.startIndex = start;
+  focus.marker = FocusRing(scene, panel, Vec2(340.0f, 150.0f));
+}
+
+void BuildPanels(Scene& scene, MainMenuManager& menu) {
+  GameObject& canvas = ScreenCanvas(scene, "Panel Canvas", 10);
+  std::vector<Ref<GameObject>> items;
+  GameObject& quit =
+      TwoButtonPanel(scene, canvas, menu, "Quit Panel", "Main Menu/Quit?", "QuitGame", "HideQuitPanel", items);
+  AddPanelFocus(scene, quit, items, 1);  // Enter on an open quit panel keeps the player
+  menu.quitMessage = quit;
+
+  GameObject& rate = TwoButtonPanel(scene, canvas, menu, "Rate Panel", "Main Menu/Rate?",
+                                    "HideRateRequestPanel", "HideRateRequestPanel", items);
+  ReviewManager& review = rate.AddComponent<ReviewManager>();
+  review.myAnimator = PanelAnimator(rate);
+  rate.FindChild("Yes Button")->GetComponent<Button>()->onClick.RemoveAll();
+  rate.FindChild("Yes Button")->GetComponent<Button>()->onClick.AddCall(review, "HandleRateReview", MethodArg(0));
+  AddPanelFocus(scene, rate, items, 0);
+  menu.rateReviewRequest = rate;
+
+  GameObject& daily = PaperPanel(scene, canvas, "Daily Reward Panel", Vec2(0.0f), Vec2(860.0f, 700.0f));
+  PhraseLabel(scene, daily, "Title", Vec2(0.0f, 220.0f), Vec2(760.0f, 120.0f), "Main Menu/Daily Reward", 64);
+  PhraseLabel(scene, daily, "Message", Vec2(0.0f, 40.0f), Vec2(760.0f, 200.0f), "Main Menu/Come back tomorrow", 44);
+  Button& close = PaperButton(scene, daily, "Close Button", Vec2(0.0f, -220.0f), Vec2(320.0f, 120.0f),
+                              Phrase(scene, "General/OK"));
+  FollowPhrase(CaptionOf(close), "General/OK");
+  close.onClick.AddCall(menu, "PlayButtonSound");
+  close.onClick.AddCall(menu, "HideDailyRewardPanel");
+  AddPanelFocus(scene, daily, {Ref<GameObject>(close.gameObject())}, 0);
+  daily.SetActive(false);
+  menu.dailyRewardPanel = daily;
+  menu.dailyRewardManager = daily;
+
+  // The settings panel brings its own focus over its buttons.
+  menu.settingPanel = BuildSettingsPanel(scene, canvas, menu);
+
+  WarningPopup& popup = BuildWarningPopup(scene, canvas);
+  menu.warningPopup = popup;
+  AddPanelFocus(scene, popup.gameObject(),
+                {Ref<GameObject>(popup.button1->gameObject()), Ref<GameObject>(popup.button2->gameObject())}, 0);
+}
+
+// Presses on the set come from rays through the menu camera meeting the buttons' colliders.
+void ConnectPointerToSet(Engine& engine) {
+  engine.System<PointerEvents>().SetHitTester(std::make_unique<OverlapPointHitTester>(
+      [&engine](Vec2 point) {
+        std::vector<GameObject*> hit;
+        for (Collider2D* collider : engine.System<PhysicsWorld>().OverlapPoint(point))
+          hit.push_back(&collider->gameObject());
+        return hit;
+      },
+      kSetOrigin.z + kButtonDepth));
+}
+
+}  // namespace
+
+void BuildMainMenuScene(Scene& scene, const LaunchSettings& settings) {
+  if (!PluginManager::adsPlugin || !PluginManager::socialPlugin) {
+    [[maybe_unused]] const PluginManager registry(settings.target);
+  }
+  GameObject& hub = scene.CreateObject("Main Menu Manager");
+  MainMenuManager& menu = hub.AddComponent<MainMenuManager>();
+  Camera& camera = BuildCameraRig(scene, menu);
+  GameObject& set = scene.CreateObject("Set");
+  set.transform().localPosition = kSetOrigin;
+  BuildScenery(scene, set);
+  std::vector<Ref<GameObject>> buttons = BuildButtons(scene, set, menu, camera);
+  BuildBoard(scene, set, menu, camera);
+  BuildPanels(scene, menu);
+
+  MenuFocus& focus = hub.AddComponent<MenuFocus>();
+  focus.items = std::move(buttons);
+  focus.inertWhilePanelsOpen = menu;
+  focus.marker = Card(scene, &set, "Focus Ring", "focus_ring", Vec3(0.0f, 0.0f, kButtonDepth), 1.0f, 5);
+
+  SoundLibrary& sounds = scene.engine().System<AudioMixer>().sounds();
+  AudioSource& source = scene.CreateObject("Button Sound", &hub).AddComponent<AudioSource>();
+  source.outputGroup = "Menu SFX";
+  menu.audioSource = source;
+  menu.buttonSound = sounds.Get("button_click");
+  menu.loadingImage = BuildLoadingCurtain(scene, true);
+  ConnectPointerToSet(scene.engine());
+
+  // Settings: the menu camera's lens look follows the graphics quality; the music player
+  // outlives the menu (a later menu's steps aside).
+  if (SettingsManager* options = hub.GetComponent<SettingsManager>())
+    options->vignetteEffect = camera.gameObject().AddComponent<Vignette>();
+  BuildMenuMusicPlayer(scene);
+}
+
+}  // namespace qm

@@ -1,0 +1,74 @@
+// The way in, run as a player does: start-up to the main menu, the version notice, and
+// Go on the main menu into a round, driven by a recording.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/wait.h>
+
+#include "core/DataStorage.h"
+#include "support/TempFolder.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace qm::testing {
+namespace {
+
+nlohmann::json RunGame(const std::string& arguments) {
+  const std::string command = std::string(QM_GAME_BINARY) + " --headless --report json " + arguments + " 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    std::array<char, 4096> buffer{};
+    size_t read = 0;
+    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), read);
+    pclose(pipe);
+  }
+  return nlohmann::json::parse(out, nullptr, false);
+}
+
+class FrontDoorTest : public ::testing::Test {
+ protected:
+  std::string DataDir() const { return " --data-dir " + folder.path().string(); }
+  std::filesystem::path File(const char* name) const { return folder.path() / name; }
+
+  TempFolder folder{"front-door"};
+};
+
+TEST_F(FrontDoorTest, StartUpEndsInTheMainMenu) {
+  const nlohmann::json report = RunGame("--frames 400" + DataDir());
+  ASSERT_FALSE(report.is_discarded());
+  EXPECT_EQ(report["scene"], "Main Menu");
+  EXPECT_EQ(report["scenes"], nlohmann::json::array({"Start", "Main Menu"}));
+}
+
+TEST_F(FrontDoorTest, EnterOnGoOnceARoundHasBeenPlayedStartsARound) {
+  const nlohmann::json first = RunGame("--scene Level --frames 30" + DataDir());
+  ASSERT_EQ(first["scenes"], nlohmann::json::array({"Level"}));
+  std::ofstream(File("go.txt")) << "quillmere-input 1\nseed 9\nfixed-dt 0.0166666675\n"
+                                   "300 key-down enter\n301 key-up enter\n";
+  const nlohmann::json report = RunGame("--frames 400 --replay " + File("go.txt").string() + DataDir());
+  EXPECT_EQ(report["scenes"], nlohmann::json::array({"Start", "Main Menu", "Level"}));
+  EXPECT_EQ(report["scene"], "Level");
+}
+
+TEST_F(FrontDoorTest, AFirstRunStartedInTheRoundIsSeededAsStartUpWouldSeedIt) {
+  RunGame("--scene Level --frames 10" + DataDir());
+  Prefs::Install(KeyValueStore::Open(File("prefs.sqlite")));
+  EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::BrindleCoin), 5000);
+  EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), 100);
+  EXPECT_EQ(DataStorage::LoadSelectedCharacter(), static_cast<int>(CharacterNames::Robot));
+  Prefs::Install(KeyValueStore::OpenInMemory());
+}
+
+TEST_F(FrontDoorTest, ANewerVersionHoldsStartUpAtTheNoticeAndAnUnreadableOneDoesNot) {
+  std::ofstream(File("version_feed.json")) << R"({"latest": {"GooglePlay": "99.0"}})";
+  EXPECT_EQ(RunGame("--frames 400" + DataDir())["scene"], "Start");
+  std::ofstream(File("version_feed.json")) << R"({"latest": {"GooglePlay": "ninety-nine"}})";
+  EXPECT_EQ(RunGame("--frames 400" + DataDir())["scene"], "Main Menu");
+}
+
+}  // namespace
+}  // namespace qm::testing
