@@ -6,6 +6,7 @@
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Scene.h"
+#include "platform/localisation/FixedText.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -104,6 +105,7 @@ void BuildControls(Scene& scene, GameObject& canvas, DodgerBirdController& bird)
   toggle.AddComponent<Button>().onClick.AddCall(bird, "toggleControlType");
   Text& label = Label(scene, toggle, "Caption", Vec2(0.0f), Vec2(520.0f, 110.0f), "", 40);
   label.raycastTarget = false;
+  label.gameObject().AddComponent<FixedText>();  // a developer's scene: its labels stay as written
   bird.toggleControlButtonText = label;
 
   GameObject& damping = Widget(scene, canvas, "Damping Slider", Vec2(300.0f, 840.0f), Vec2(380.0f, 60.0f));
@@ -112,6 +114,7 @@ void BuildControls(Scene& scene, GameObject& canvas, DodgerBirdController& bird)
   slider.onValueChanged.AddCall(bird, "setDamping");
   bird.dampingSlider = slider;
   bird.hitsText = Label(scene, canvas, "Hits", Vec2(0.0f, 730.0f), Vec2(400.0f, 90.0f), "Hits: 0", 48);
+  bird.hitsText->gameObject().AddComponent<FixedText>();
   bird.joystickController = BuildJoystick(scene, canvas);
 }
 

@@ -69,6 +69,7 @@ constexpr FieldChecks::Range<double> kCoordinate{-kMaxCoordinate, kMaxCoordinate
 constexpr FieldChecks::Range<long long> kFrameNumber{1, std::numeric_limits<int64_t>::max()};
 constexpr FieldChecks::Range<long long> kFrameCount{0, std::numeric_limits<int64_t>::max()};
 constexpr FieldChecks::Range<long long> kFingerId{0, kMaxFingerId};
+constexpr FieldChecks::Range<double> kWheelNotches{-1000.0, 1000.0};  // far more than a hand turns in a frame
 
 template <typename T>
 bool ParseInteger(std::string_view word, FieldChecks::Range<long long> range, T& out) {
@@ -106,7 +107,7 @@ std::string ReadEvent(const std::vector<std::string_view>& w, InputEvent& event)
     return "";
   }
   if (*type == Type::Wheel) {
-    if (args != 1 || !ParseFloat(w[2], kCoordinate, event.position.y)) return "wheel takes the notches turned";
+    if (args != 1 || !ParseFloat(w[2], kWheelNotches, event.position.y)) return "wheel takes the notches turned";
     return "";
   }
   if (*type == Type::KeyDown || *type == Type::KeyUp) {
