@@ -524,7 +524,9 @@ TEST_F(SavesTest, TheAutopilotPlaysInAThrowAwayFolderUnlessGivenOne) {
 // One process plays the rounds one after another: the autopilot presses "Again" after each
 // game over, and the report lists every round.
 TEST_F(SavesTest, RoundsAreOneProcessPlayingRoundAfterRound) {
-  const RunResult run = RunGame("--headless --scene Level --autoplay --rounds 2 --seed 7 --report json" + DataDir());
+  // Long frames: two quick rounds, even under the sanitizers on a busy machine.
+  const RunResult run =
+      RunGame("--headless --scene Level --autoplay --rounds 2 --seed 7 --fixed-dt 0.1 --report json" + DataDir());
   ASSERT_EQ(run.status, 0);
   const auto report = nlohmann::json::parse(run.out, nullptr, false);
   ASSERT_TRUE(report.is_object()) << run.out;
