@@ -170,6 +170,39 @@ GameObject& FocusRing(Scene& scene, GameObject& parent, Vec2 size) {
   return ring;
 }
 
+// The rating request: rate now (the store page opens; a done button follows), later or
+// never. Every way out also takes the panel off the menu's stack.
+GameObject& BuildRatePanel(Scene& scene, GameObject& canvas, MainMenuManager& menu) {
+  GameObject& panel = PaperPanel(scene, canvas, "Rate Panel", Vec2(0.0f), Vec2(860.0f, 760.0f));
+  ReviewManager& review = panel.AddComponent<ReviewManager>();
+  review.myAnimator = PanelAnimator(panel);
+  Label(scene, panel, "Title", Vec2(0.0f, 250.0f), Vec2(760.0f, 160.0f), Phrase(scene, "Rate Review/Title"), 52);
+  GameObject& buttons = Widget(scene, panel, "Buttons", Vec2(0.0f, -60.0f), Vec2(860.0f, 420.0f));
+  review.buttonsGroup = buttons;
+  const Vec2 size(420.0f, 110.0f);
+  Button& now = PaperButton(scene, buttons, "Rate Now", Vec2(0.0f, 130.0f), size, Phrase(scene, "Rate Review/Rate Now"));
+  now.onClick.AddCall(review, "HandleRateReview", MethodArg(static_cast<int>(ReviewManager::RateNow)));
+  Button& later = PaperButton(scene, buttons, "Later", Vec2(0.0f, 0.0f), size, Phrase(scene, "Rate Review/Later"));
+  later.onClick.AddCall(menu, "HideRateRequestPanel");
+  Button& never = PaperButton(scene, buttons, "Never", Vec2(0.0f, -130.0f), size, Phrase(scene, "Rate Review/Never"));
+  never.onClick.AddCall(review, "HandleRateReview", MethodArg(static_cast<int>(ReviewManager::Never)));
+  never.onClick.AddCall(menu, "RateRequestClosed");
+  review.pleaseWait = Label(scene, panel, "Please Wait", Vec2(0.0f, 0.0f), Vec2(760.0f, 120.0f),
+                            Phrase(scene, "Rate Review/Please Wait"), 44)
+                          .gameObject();
+  Button& done = PaperButton(scene, panel, "Done", Vec2(0.0f, -220.0f), size, Phrase(scene, "Rate Review/Done"));
+  done.onClick.AddCall(review, "Close");
+  done.onClick.AddCall(menu, "RateRequestClosed");
+  review.doneButton = done.gameObject();
+  for (Button* button : {&now, &later, &never, &done}) button->onClick.AddCall(menu, "PlayButtonSound");
+  MenuFocus& focus = panel.AddComponent<MenuFocus>();
+  focus.items = {Ref<GameObject>(now.gameObject()), Ref<GameObject>(later.gameObject()),
+                 Ref<GameObject>(never.gameObject()), Ref<GameObject>(done.gameObject())};
+  focus.marker = FocusRing(scene, panel, size);
+  panel.SetActive(false);
+  return panel;
+}
+
 void AddPanelFocus(Scene& scene, GameObject& panel, std::vector<Ref<GameObject>> items, int start) {
   MenuFocus& focus = panel.AddComponent<MenuFocus>();
   focus.items = std::move(items);
@@ -185,13 +218,7 @@ void BuildPanels(Scene& scene, MainMenuManager& menu) {
   AddPanelFocus(scene, quit, items, 1);  // Enter on an open quit panel keeps the player
   menu.quitMessage = quit;
 
-  GameObject& rate = TwoButtonPanel(scene, canvas, menu, "Rate Panel", Phrase(scene, "Main Menu/Rate?"),
-                                    "HideRateRequestPanel", "HideRateRequestPanel", items);
-  ReviewManager& review = rate.AddComponent<ReviewManager>();
-  review.myAnimator = PanelAnimator(rate);
-  rate.FindChild("Yes Button")->GetComponent<Button>()->onClick.RemoveAll();
-  rate.FindChild("Yes Button")->GetComponent<Button>()->onClick.AddCall(review, "HandleRateReview", MethodArg(0));
-  AddPanelFocus(scene, rate, items, 0);
+  GameObject& rate = BuildRatePanel(scene, canvas, menu);
   menu.rateReviewRequest = rate;
 
   GameObject& daily = PaperPanel(scene, canvas, "Daily Reward Panel", Vec2(0.0f), Vec2(860.0f, 700.0f));
