@@ -243,6 +243,12 @@ void BuildPanels(Scene& scene, MainMenuManager& menu) {
                 {Ref<GameObject>(popup.button1->gameObject()), Ref<GameObject>(popup.button2->gameObject())}, 0);
 }
 
+// Lets go of the set's hit test when the menu goes, so other scenes' presses are their own.
+class SetHitTestOwner : public ComponentOf<SetHitTestOwner> {
+ public:
+  void OnDestroy() override { engine().System<PointerEvents>().SetHitTester(nullptr); }
+};
+
 // Presses on the set come from rays through the menu camera meeting the buttons' colliders.
 void ConnectPointerToSet(Engine& engine) {
   engine.System<PointerEvents>().SetHitTester(std::make_unique<OverlapPointHitTester>(
@@ -283,6 +289,7 @@ void BuildMainMenuScene(Scene& scene, const LaunchSettings& settings) {
   menu.buttonSound = sounds.Get("button_click");
   menu.loadingImage = BuildLoadingCurtain(scene, true);
   ConnectPointerToSet(scene.engine());
+  hub.AddComponent<SetHitTestOwner>();
 }
 
 }  // namespace qm
