@@ -175,6 +175,20 @@ TEST_F(MainMenuTest, GoLeadsToTheTutorialBeforeTheFirstRound) {
   EXPECT_EQ(engine.activeSceneName(), "Tutorial");
 }
 
+TEST(MainMenuGoTest, ABuildWithoutTheTutorialStartsANewPlayersFirstRoundAsARound) {
+  Log::SetQuiet(true);
+  Prefs::Install(KeyValueStore::OpenInMemory());
+  Engine engine(1);
+  engine.RegisterScene("Level", [](Scene&) {});
+  engine.RegisterScene("Main Menu", [](Scene& scene) { BuildMainMenuScene(scene, LaunchSettings{}); });
+  engine.LoadSceneNow("Main Menu");
+  engine.Step(kFrame);
+  GameObject* go = engine.activeScene().Find("Set/Go Button");
+  ASSERT_NE(go, nullptr);
+  EXPECT_EQ(go->GetComponent<MainMenuButton>()->GoTarget(), "Level");
+  Log::SetQuiet(false);
+}
+
 TEST_F(MainMenuTest, AScreenNotBuiltYetLeavesTheMenuUsableWithTheCurtainLifted) {
   FindAnywhere("Spinner Button")->GetComponent<MainMenuButton>()->Press();
   Frames(120);
