@@ -54,6 +54,16 @@ TEST_F(FrontDoorTest, EnterOnGoOnceARoundHasBeenPlayedStartsARound) {
   EXPECT_EQ(report["scene"], "Level");
 }
 
+TEST_F(FrontDoorTest, EscapeOffersToQuitAndYesQuits) {
+  std::ofstream(File("quit.txt")) << "quillmere-input 1\nseed 9\nfixed-dt 0.0166666675\n"
+                                     "300 key-down escape\n301 key-up escape\n"  // the quit panel, focus on No
+                                     "310 key-down left\n311 key-up left\n"      // to Yes
+                                     "320 key-down enter\n321 key-up enter\n";
+  const nlohmann::json report = RunGame("--frames 600 --replay " + File("quit.txt").string() + DataDir());
+  EXPECT_EQ(report["frames"], 320) << "the run ends with the frame that quit";
+  EXPECT_EQ(report["scene"], "Main Menu");
+}
+
 TEST_F(FrontDoorTest, AFirstRunStartedInTheRoundIsSeededAsStartUpWouldSeedIt) {
   RunGame("--scene Level --frames 10" + DataDir());
   Prefs::Install(KeyValueStore::Open(File("prefs.sqlite")));
