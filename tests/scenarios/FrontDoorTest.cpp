@@ -76,6 +76,9 @@ TEST_F(FrontDoorTest, AFirstRunStartedInTheRoundIsSeededAsStartUpWouldSeedIt) {
 TEST_F(FrontDoorTest, ANewerVersionHoldsStartUpAtTheNoticeAndAnUnreadableOneDoesNot) {
   std::ofstream(File("version_feed.json")) << R"({"latest": {"GooglePlay": "99.0"}})";
   EXPECT_EQ(RunGame("--frames 400" + DataDir())["scene"], "Start");
+  std::ofstream(File("later.txt")) << "quillmere-input 1\nseed 9\nfixed-dt 0.0166666675\n"
+                                      "100 key-down enter\n101 key-up enter\n";  // the notice's focus: later
+  EXPECT_EQ(RunGame("--frames 400 --replay " + File("later.txt").string() + DataDir())["scene"], "Main Menu");
   std::ofstream(File("version_feed.json")) << R"({"latest": {"GooglePlay": "ninety-nine"}})";
   EXPECT_EQ(RunGame("--frames 400" + DataDir())["scene"], "Main Menu");
 }
