@@ -239,6 +239,7 @@ void BuildPanels(Scene& scene, MainMenuManager& menu) {
 
   WarningPopup& popup = BuildWarningPopup(scene, canvas);
   menu.warningPopup = popup;
+  PluginManager::warningPopup = popup;  // the scene in front lends its popup to the services
   AddPanelFocus(scene, popup.gameObject(),
                 {Ref<GameObject>(popup.button1->gameObject()), Ref<GameObject>(popup.button2->gameObject())}, 0);
 }
