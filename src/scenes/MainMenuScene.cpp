@@ -100,17 +100,17 @@ constexpr SetButton kButtons[] = {
 
 std::vector<Ref<GameObject>> BuildButtons(Scene& scene, GameObject& root, MainMenuManager& menu, Camera& camera) {
   std::vector<Ref<GameObject>> buttons;
-  for (const SetButton& spec : kButtons) {
-    GameObject& button = scene.CreateObject(spec.name, &root);
-    button.transform().localPosition = Vec3(spec.at, kButtonDepth);
+  for (const SetButton& entry : kButtons) {
+    GameObject& button = scene.CreateObject(entry.name, &root);
+    button.transform().localPosition = Vec3(entry.at, kButtonDepth);
     button.AddComponent<MainMenuButton>().mainMenuManager = menu;
     // The card is 256 x 96 units: 3 x 1.125 world units at scale 1, times the button's size.
-    const Vec2 size = Vec2(3.0f, 1.125f) * spec.scale;
+    const Vec2 size = Vec2(3.0f, 1.125f) * entry.scale;
     button.AddComponent<BoxCollider2D>().size = size;
-    Card(scene, &button, "Card", "menu_card", Vec3(0.0f), spec.scale * 3.0f);
-    Card(scene, &button, "Icon", spec.icon, Vec3(-size.x * 0.34f, 0.0f, -0.02f), size.y * 0.7f, 1);
+    Card(scene, &button, "Card", "menu_card", Vec3(0.0f), entry.scale * 3.0f);
+    Card(scene, &button, "Icon", entry.icon, Vec3(-size.x * 0.34f, 0.0f, -0.02f), size.y * 0.7f, 1);
     SetLabel(scene, button, "Caption", Vec3(size.x * 0.12f, 0.0f, -0.03f), Vec2(size.x * 70.0f, size.y * 90.0f),
-             Phrase(scene, spec.phrase), spec.scale < 1.0f ? 30 : static_cast<int>(46.0f * spec.scale), camera);
+             Phrase(scene, entry.phrase), entry.scale < 1.0f ? 30 : static_cast<int>(46.0f * entry.scale), camera);
     buttons.emplace_back(button);
   }
   return buttons;
