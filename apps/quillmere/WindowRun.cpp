@@ -3,6 +3,7 @@
 #include <array>
 
 #include "menus/FPSDisplay.h"
+#include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/draw/PictureFit.h"
@@ -76,7 +77,9 @@ bool WindowRun::KeepGoing(int64_t framesDone, int64_t headlessFrames, std::optio
   } else if (windowed_) {
     more = !loop_->quitRequested() && (!windowLimit || framesDone < *windowLimit);
   } else {
-    more = framesDone < headlessFrames;
+    // A player who quits from the menu ends a headless run too.
+    const Application* application = engine_.FindSystem<Application>();
+    more = framesDone < headlessFrames && !(application && application->quitRequested());
     if (loop_ && framesDone + 1 == headlessFrames) loop_->DrawNextFrame();
   }
   if (!more) Finish();
