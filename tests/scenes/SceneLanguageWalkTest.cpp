@@ -176,7 +176,9 @@ TEST_P(SceneLanguageWalkTest, EveryLabelIsATranslationInTheLanguageAndItsFontHas
   }
   for (const auto& [gapLanguage, phrase] : words.gaps())
     ADD_FAILURE() << "\"" << phrase << "\" has no " << gapLanguage << " text";
-  if (GetParam().scene == kLevelSceneName) EXPECT_GT(seen.size(), 20u);  // the walk sees the round's labels
+  if (GetParam().scene == kLevelSceneName) {
+    EXPECT_GT(seen.size(), 20u);  // the walk sees the round's labels
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, SceneLanguageWalkTest, ::testing::ValuesIn(Cases()), CaseName);
