@@ -1,6 +1,7 @@
 #include "quillmere/WindowRun.h"
 
 #include "menus/FPSDisplay.h"
+#include "platform/app/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
@@ -71,7 +72,9 @@ bool WindowRun::KeepGoing(int64_t framesDone, int64_t headlessFrames) {
   } else if (windowed_) {
     more = !loop_->quitRequested() && (!options_.frames || framesDone < *options_.frames);
   } else {
-    more = framesDone < headlessFrames;
+    // A player who quits from the menu ends a headless run too.
+    const Application* application = engine_.FindSystem<Application>();
+    more = framesDone < headlessFrames && !(application && application->quitRequested());
     if (loop_ && framesDone + 1 == headlessFrames) loop_->DrawNextFrame();
   }
   if (!more) Finish();

@@ -56,7 +56,7 @@ void MainMenuButton::Press() {
   const std::string& name = gameObject().name;
   if (name == "Go Button") {
     menu->SetMusicState(State::MuteMusic);
-    StartCoroutine(LoadScene(DataStorage::GetCurrentPlayedRound() <= 0 ? "Tutorial" : "Level"));
+    StartCoroutine(LoadScene(GoTarget()));
   } else if (name == "Spinner Button") {
     menu->SetMusicState(State::LowPass);
     StartCoroutine(LoadScene("Spinner"));
@@ -84,6 +84,14 @@ void MainMenuButton::Press() {
       curtain->SetTrigger("show");
     }
   menu->PlayButtonSound();
+}
+
+std::string MainMenuButton::GoTarget() const {
+  if (DataStorage::GetCurrentPlayedRound() > 0) return "Level";
+  if (engine().HasScene("Tutorial")) return "Tutorial";
+  // Until the tutorial is in the build, a new player's first round is a round.
+  Log::Info("main menu: no \"Tutorial\" scene in this build; the first round is a round");
+  return "Level";
 }
 
 Routine MainMenuButton::LoadScene(std::string scene) {

@@ -4,6 +4,8 @@
 // while any panel is open the set's buttons do nothing.
 #pragma once
 
+#include <string>
+
 #include "platform/base/Math.h"
 #include "platform/engine/Component.h"
 
@@ -26,6 +28,8 @@ class MainMenuButton : public ComponentOf<MainMenuButton> {
   // The button's action as a release over it would run it (the keyboard's Enter too).
   void Press();
   Routine LoadScene(std::string scene);
+  // "Go Button": the tutorial before the first round, a round after it.
+  std::string GoTarget() const;
 
   const MethodTable* Methods() const override;
   void RemapReferences(const CloneMap& map) override;

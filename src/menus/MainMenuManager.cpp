@@ -117,6 +117,8 @@ void MainMenuManager::HideRateRequestPanel() {
   Remove(rateReviewRequest.get());
 }
 
+void MainMenuManager::RateRequestClosed() { Remove(rateReviewRequest.get()); }
+
 void MainMenuManager::HideWarningPanel() {
   WarningPopup* popup = warningPopup.get();
   if (!popup) return;
@@ -219,6 +221,7 @@ const MethodTable* MainMenuManager::Methods() const {
                                        .Add("HideDailyRewardPanel", &MainMenuManager::HideDailyRewardPanel)
                                        .Add("ShowRateRequestPanel", &MainMenuManager::ShowRateRequestPanel)
                                        .Add("HideRateRequestPanel", &MainMenuManager::HideRateRequestPanel)
+                                       .Add("RateRequestClosed", &MainMenuManager::RateRequestClosed)
                                        .Add("HideWarningPanel", &MainMenuManager::HideWarningPanel)
                                        .Add("QuitGame", &MainMenuManager::QuitGame)
                                        .Add("PlayButtonSound", &MainMenuManager::PlayButtonSound);

@@ -59,6 +59,8 @@ class MainMenuManager : public ComponentOf<MainMenuManager> {
   void HideDailyRewardPanel();
   void ShowRateRequestPanel();
   void HideRateRequestPanel();
+  // The rating panel closed itself (rated, or never): only the stack forgets it.
+  void RateRequestClosed();
   void HideWarningPanel();
   void QuitGame();
   void PlayButtonSound();

@@ -9,6 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 
 namespace qm {
 
@@ -34,6 +35,8 @@ void MenuFocus::PressFocused() {
     setButton->Press();
   } else if (Button* button = item->GetComponent<Button>(); button && button->IsInteractable()) {
     button->onClick.Invoke();
+  } else if (Toggle* toggle = item->GetComponent<Toggle>(); toggle && toggle->IsInteractable()) {
+    toggle->SetIsOn(!toggle->isOn());
   }
 }
 

@@ -1,6 +1,6 @@
 // MenuFocus: driving a screen without a mouse. The arrow keys (a game controller's pad)
 // or Tab move a visible marker over the screen's buttons, Enter (the pad's A) presses the
-// one it marks: a button of the menu's paper set, or a button of a panel. The set's focus
+// one it marks: a button of the menu's paper set, a button of a panel, or a switch. The set's focus
 // rests while a panel is open; a panel's own focus lives on the panel, so it works only
 // while the panel is shown.
 #pragma once

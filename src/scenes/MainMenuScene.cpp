@@ -103,19 +103,19 @@ constexpr SetButton kButtons[] = {
 
 std::vector<Ref<GameObject>> BuildButtons(Scene& scene, GameObject& root, MainMenuManager& menu, Camera& camera) {
   std::vector<Ref<GameObject>> buttons;
-  for (const SetButton& spec : kButtons) {
-    GameObject& button = scene.CreateObject(spec.name, &root);
-    button.transform().localPosition = Vec3(spec.at, kButtonDepth);
+  for (const SetButton& entry : kButtons) {
+    GameObject& button = scene.CreateObject(entry.name, &root);
+    button.transform().localPosition = Vec3(entry.at, kButtonDepth);
     button.AddComponent<MainMenuButton>().mainMenuManager = menu;
     // The card is 256 x 96 units: 3 x 1.125 world units at scale 1, times the button's size.
-    const Vec2 size = Vec2(3.0f, 1.125f) * spec.scale;
+    const Vec2 size = Vec2(3.0f, 1.125f) * entry.scale;
     button.AddComponent<BoxCollider2D>().size = size;
-    Card(scene, &button, "Card", "menu_card", Vec3(0.0f), spec.scale * 3.0f);
-    Card(scene, &button, "Icon", spec.icon, Vec3(-size.x * 0.34f, 0.0f, -0.02f), size.y * 0.7f, 1);
+    Card(scene, &button, "Card", "menu_card", Vec3(0.0f), entry.scale * 3.0f);
+    Card(scene, &button, "Icon", entry.icon, Vec3(-size.x * 0.34f, 0.0f, -0.02f), size.y * 0.7f, 1);
     FollowPhrase(SetLabel(scene, button, "Caption", Vec3(size.x * 0.12f, 0.0f, -0.03f),
-                          Vec2(size.x * 70.0f, size.y * 90.0f), Phrase(scene, spec.phrase),
-                          spec.scale < 1.0f ? 30 : static_cast<int>(46.0f * spec.scale), camera),
-                 spec.phrase);
+                          Vec2(size.x * 70.0f, size.y * 90.0f), Phrase(scene, entry.phrase),
+                          entry.scale < 1.0f ? 30 : static_cast<int>(46.0f * entry.scale), camera),
+                 entry.phrase);
     buttons.emplace_back(button);
   }
   return buttons;
@@ -179,6 +179,43 @@ GameObject& FocusRing(Scene& scene, GameObject& parent, Vec2 size) {
   return ring;
 }
 
+// The rating request: rate now (the store page opens; a done button follows), later or
+// never. Every way out also takes the panel off the menu's stack.
+GameObject& BuildRatePanel(Scene& scene, GameObject& canvas, MainMenuManager& menu) {
+  GameObject& panel = PaperPanel(scene, canvas, "Rate Panel", Vec2(0.0f), Vec2(860.0f, 760.0f));
+  ReviewManager& review = panel.AddComponent<ReviewManager>();
+  review.myAnimator = PanelAnimator(panel);
+  PhraseLabel(scene, panel, "Title", Vec2(0.0f, 250.0f), Vec2(760.0f, 160.0f), "Rate Review/Title", 52);
+  GameObject& buttons = Widget(scene, panel, "Buttons", Vec2(0.0f, -60.0f), Vec2(860.0f, 420.0f));
+  review.buttonsGroup = buttons;
+  const Vec2 size(420.0f, 110.0f);
+  Button& now = PaperButton(scene, buttons, "Rate Now", Vec2(0.0f, 130.0f), size, Phrase(scene, "Rate Review/Rate Now"));
+  now.onClick.AddCall(review, "HandleRateReview", MethodArg(static_cast<int>(ReviewManager::RateNow)));
+  Button& later = PaperButton(scene, buttons, "Later", Vec2(0.0f, 0.0f), size, Phrase(scene, "Rate Review/Later"));
+  later.onClick.AddCall(menu, "HideRateRequestPanel");
+  Button& never = PaperButton(scene, buttons, "Never", Vec2(0.0f, -130.0f), size, Phrase(scene, "Rate Review/Never"));
+  never.onClick.AddCall(review, "HandleRateReview", MethodArg(static_cast<int>(ReviewManager::Never)));
+  never.onClick.AddCall(menu, "RateRequestClosed");
+  review.pleaseWait = PhraseLabel(scene, panel, "Please Wait", Vec2(0.0f, 0.0f), Vec2(760.0f, 120.0f),
+                                  "Rate Review/Please Wait", 44)
+                          .gameObject();
+  Button& done = PaperButton(scene, panel, "Done", Vec2(0.0f, -220.0f), size, Phrase(scene, "Rate Review/Done"));
+  done.onClick.AddCall(review, "Close");
+  done.onClick.AddCall(menu, "RateRequestClosed");
+  review.doneButton = done.gameObject();
+  for (Button* button : {&now, &later, &never, &done}) button->onClick.AddCall(menu, "PlayButtonSound");
+  FollowPhrase(CaptionOf(now), "Rate Review/Rate Now");
+  FollowPhrase(CaptionOf(later), "Rate Review/Later");
+  FollowPhrase(CaptionOf(never), "Rate Review/Never");
+  FollowPhrase(CaptionOf(done), "Rate Review/Done");
+  MenuFocus& focus = panel.AddComponent<MenuFocus>();
+  focus.items = {Ref<GameObject>(now.gameObject()), Ref<GameObject>(later.gameObject()),
+                 Ref<GameObject>(never.gameObject()), Ref<GameObject>(done.gameObject())};
+  focus.marker = FocusRing(scene, panel, size);
+  panel.SetActive(false);
+  return panel;
+}
+
 void AddPanelFocus(Scene& scene, GameObject& panel, std::vector<Ref<GameObject>> items, int start) {
   MenuFocus& focus = panel.AddComponent<MenuFocus>();
   focus.items = std::move(items);
@@ -194,13 +231,7 @@ void BuildPanels(Scene& scene, MainMenuManager& menu) {
   AddPanelFocus(scene, quit, items, 1);  // Enter on an open quit panel keeps the player
   menu.quitMessage = quit;
 
-  GameObject& rate = TwoButtonPanel(scene, canvas, menu, "Rate Panel", "Main Menu/Rate?",
-                                    "HideRateRequestPanel", "HideRateRequestPanel", items);
-  ReviewManager& review = rate.AddComponent<ReviewManager>();
-  review.myAnimator = PanelAnimator(rate);
-  rate.FindChild("Yes Button")->GetComponent<Button>()->onClick.RemoveAll();
-  rate.FindChild("Yes Button")->GetComponent<Button>()->onClick.AddCall(review, "HandleRateReview", MethodArg(0));
-  AddPanelFocus(scene, rate, items, 0);
+  GameObject& rate = BuildRatePanel(scene, canvas, menu);
   menu.rateReviewRequest = rate;
 
   GameObject& daily = PaperPanel(scene, canvas, "Daily Reward Panel", Vec2(0.0f), Vec2(860.0f, 700.0f));
@@ -221,9 +252,16 @@ void BuildPanels(Scene& scene, MainMenuManager& menu) {
 
   WarningPopup& popup = BuildWarningPopup(scene, canvas);
   menu.warningPopup = popup;
+  PluginManager::warningPopup = popup;  // the scene in front lends its popup to the services
   AddPanelFocus(scene, popup.gameObject(),
                 {Ref<GameObject>(popup.button1->gameObject()), Ref<GameObject>(popup.button2->gameObject())}, 0);
 }
+
+// Lets go of the set's hit test when the menu goes, so other scenes' presses are their own.
+class SetHitTestOwner : public ComponentOf<SetHitTestOwner> {
+ public:
+  void OnDestroy() override { engine().System<PointerEvents>().SetHitTester(nullptr); }
+};
 
 // Presses on the set come from rays through the menu camera meeting the buttons' colliders.
 void ConnectPointerToSet(Engine& engine) {
@@ -265,6 +303,7 @@ void BuildMainMenuScene(Scene& scene, const LaunchSettings& settings) {
   menu.buttonSound = sounds.Get("button_click");
   menu.loadingImage = BuildLoadingCurtain(scene, true);
   ConnectPointerToSet(scene.engine());
+  hub.AddComponent<SetHitTestOwner>();
 
   // Settings: the menu camera's lens look follows the graphics quality; the music player
   // outlives the menu (a later menu's steps aside).

@@ -1,6 +1,7 @@
 #include "scenes/StartScene.h"
 
 #include "menus/LoadingCurtain.h"
+#include "menus/MenuFocus.h"
 #include "menus/MenuWidgets.h"
 #include "menus/PanelAnimEvents.h"
 #include "platform/animation/Animator.h"
@@ -59,6 +60,13 @@ void BuildUpdateNotice(Scene& scene, GameObject& canvas, Initialize& init, Updat
     onward->onClick.AddCall(init, "GoToGame");
     onward->onClick.AddCall(*panel.GetComponent<PanelAnimEvents>(), "Hide");
   }
+  MenuFocus& focus = panel.AddComponent<MenuFocus>();
+  focus.items = {Ref<GameObject>(update.gameObject()), Ref<GameObject>(skip.gameObject()),
+                 Ref<GameObject>(later.gameObject())};
+  focus.startIndex = 2;  // Enter goes on with this version; updating is a choice
+  GameObject& ring = Widget(scene, panel, "Focus Ring", Vec2(0.0f), Vec2(300.0f, 130.0f));
+  ring.AddComponent<Image>().sprite = "focus_ring";
+  focus.marker = ring;
   panel.SetActive(false);
   updates.updateNoticePanel = panel;
 }

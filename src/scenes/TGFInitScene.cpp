@@ -3,6 +3,7 @@
 #include "core/PluginManager.h"
 #include "menus/LoadingCurtain.h"
 #include "platform/animation/Animator.h"
+#include "menus/MenuFocus.h"
 #include "menus/MenuWidgets.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Scene.h"
@@ -52,6 +53,14 @@ void BuildTGFInitScene(Scene& scene) {
   CaptionOf(start).gameObject().AddComponent<FixedText>();
   start.onClick.AddCall(launcher, "SetOptions");
   start.onClick.AddCall(launcher, "StartGame");
+  MenuFocus& focus = launcher.gameObject().AddComponent<MenuFocus>();
+  for (Toggle* toggle : {launcher.godModeToggle.get(), launcher.unlimitedToggle.get(), launcher.freshGameToggle.get()})
+    focus.items.emplace_back(toggle->gameObject());
+  focus.items.emplace_back(start.gameObject());
+  focus.startIndex = 3;
+  GameObject& ring = Widget(scene, canvas, "Focus Ring", Vec2(0.0f), Vec2(500.0f, 150.0f));
+  ring.AddComponent<Image>().sprite = "focus_ring";
+  focus.marker = ring;
   launcher.loadinImage = BuildLoadingCurtain(scene, false);
   if (!PluginManager::adsPlugin) {
     [[maybe_unused]] const PluginManager registry(PluginManager::targetAppStore);

@@ -54,6 +54,16 @@ TEST_F(FrontDoorTest, EnterOnGoOnceARoundHasBeenPlayedStartsARound) {
   EXPECT_EQ(report["scene"], "Level");
 }
 
+TEST_F(FrontDoorTest, EscapeOffersToQuitAndYesQuits) {
+  std::ofstream(File("quit.txt")) << "quillmere-input 1\nseed 9\nfixed-dt 0.0166666675\n"
+                                     "300 key-down escape\n301 key-up escape\n"  // the quit panel, focus on No
+                                     "310 key-down left\n311 key-up left\n"      // to Yes
+                                     "320 key-down enter\n321 key-up enter\n";
+  const nlohmann::json report = RunGame("--frames 600 --replay " + File("quit.txt").string() + DataDir());
+  EXPECT_EQ(report["frames"], 320) << "the run ends with the frame that quit";
+  EXPECT_EQ(report["scene"], "Main Menu");
+}
+
 TEST_F(FrontDoorTest, AFirstRunStartedInTheRoundIsSeededAsStartUpWouldSeedIt) {
   RunGame("--scene Level --frames 10" + DataDir());
   Prefs::Install(KeyValueStore::Open(File("prefs.sqlite")));
@@ -66,6 +76,9 @@ TEST_F(FrontDoorTest, AFirstRunStartedInTheRoundIsSeededAsStartUpWouldSeedIt) {
 TEST_F(FrontDoorTest, ANewerVersionHoldsStartUpAtTheNoticeAndAnUnreadableOneDoesNot) {
   std::ofstream(File("version_feed.json")) << R"({"latest": {"GooglePlay": "99.0"}})";
   EXPECT_EQ(RunGame("--frames 400" + DataDir())["scene"], "Start");
+  std::ofstream(File("later.txt")) << "quillmere-input 1\nseed 9\nfixed-dt 0.0166666675\n"
+                                      "100 key-down enter\n101 key-up enter\n";  // the notice's focus: later
+  EXPECT_EQ(RunGame("--frames 400 --replay " + File("later.txt").string() + DataDir())["scene"], "Main Menu");
   std::ofstream(File("version_feed.json")) << R"({"latest": {"GooglePlay": "ninety-nine"}})";
   EXPECT_EQ(RunGame("--frames 400" + DataDir())["scene"], "Main Menu");
 }

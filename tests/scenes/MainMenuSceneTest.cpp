@@ -17,6 +17,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/MainMenuScene.h"
 
@@ -172,6 +173,20 @@ TEST_F(MainMenuTest, GoLeadsToTheTutorialBeforeTheFirstRound) {
   FindAnywhere("Go Button")->GetComponent<MainMenuButton>()->Press();
   Frames(60);
   EXPECT_EQ(engine.activeSceneName(), "Tutorial");
+}
+
+TEST(MainMenuGoTest, ABuildWithoutTheTutorialStartsANewPlayersFirstRoundAsARound) {
+  Log::SetQuiet(true);
+  Prefs::Install(KeyValueStore::OpenInMemory());
+  Engine engine(1);
+  engine.RegisterScene("Level", [](Scene&) {});
+  engine.RegisterScene("Main Menu", [](Scene& scene) { BuildMainMenuScene(scene, LaunchSettings{}); });
+  engine.LoadSceneNow("Main Menu");
+  engine.Step(kFrame);
+  GameObject* go = engine.activeScene().Find("Set/Go Button");
+  ASSERT_NE(go, nullptr);
+  EXPECT_EQ(go->GetComponent<MainMenuButton>()->GoTarget(), "Level");
+  Log::SetQuiet(false);
 }
 
 TEST_F(MainMenuTest, AScreenNotBuiltYetLeavesTheMenuUsableWithTheCurtainLifted) {
@@ -337,6 +352,25 @@ TEST_F(MenuCameraTest, TheCameraTiltsWithWhereTheRigStands) {
   EXPECT_NEAR(resting.y, 21.0f, 1e-4);
   EXPECT_NEAR(resting.z, -11.0f, 1e-4);
   EXPECT_EQ(MainMenuCameraController::TiltFor(Vec2(7.0f, 5.0f)), Vec3(0.0f));
+}
+
+}  // namespace
+}  // namespace qm::testing
+
+namespace qm::testing {
+namespace {
+
+TEST_F(MainMenuTest, EveryAnswerToTheRatingRequestGivesTheMenuBack) {
+  PluginManager::storeRatingPlugin.reset();  // rating now opens no browser from a test
+  for (const char* answer : {"Never", "Later", "Done"}) {
+    menu().ShowRateRequestPanel();
+    Frames(20);
+    if (std::string(answer) == "Done") FindAnywhere("Rate Now")->GetComponent<Button>()->onClick.Invoke();
+    FindAnywhere(answer)->GetComponent<Button>()->onClick.Invoke();
+    Frames(30);
+    EXPECT_TRUE(Stack().empty()) << answer;
+    EXPECT_FALSE(FindAnywhere("Rate Panel")->activeSelf()) << answer;
+  }
 }
 
 }  // namespace
