@@ -185,7 +185,7 @@ GameObject& BuildRatePanel(Scene& scene, GameObject& canvas, MainMenuManager& me
   GameObject& panel = PaperPanel(scene, canvas, "Rate Panel", Vec2(0.0f), Vec2(860.0f, 760.0f));
   ReviewManager& review = panel.AddComponent<ReviewManager>();
   review.myAnimator = PanelAnimator(panel);
-  Label(scene, panel, "Title", Vec2(0.0f, 250.0f), Vec2(760.0f, 160.0f), Phrase(scene, "Rate Review/Title"), 52);
+  PhraseLabel(scene, panel, "Title", Vec2(0.0f, 250.0f), Vec2(760.0f, 160.0f), "Rate Review/Title", 52);
   GameObject& buttons = Widget(scene, panel, "Buttons", Vec2(0.0f, -60.0f), Vec2(860.0f, 420.0f));
   review.buttonsGroup = buttons;
   const Vec2 size(420.0f, 110.0f);
@@ -196,14 +196,18 @@ GameObject& BuildRatePanel(Scene& scene, GameObject& canvas, MainMenuManager& me
   Button& never = PaperButton(scene, buttons, "Never", Vec2(0.0f, -130.0f), size, Phrase(scene, "Rate Review/Never"));
   never.onClick.AddCall(review, "HandleRateReview", MethodArg(static_cast<int>(ReviewManager::Never)));
   never.onClick.AddCall(menu, "RateRequestClosed");
-  review.pleaseWait = Label(scene, panel, "Please Wait", Vec2(0.0f, 0.0f), Vec2(760.0f, 120.0f),
-                            Phrase(scene, "Rate Review/Please Wait"), 44)
+  review.pleaseWait = PhraseLabel(scene, panel, "Please Wait", Vec2(0.0f, 0.0f), Vec2(760.0f, 120.0f),
+                                  "Rate Review/Please Wait", 44)
                           .gameObject();
   Button& done = PaperButton(scene, panel, "Done", Vec2(0.0f, -220.0f), size, Phrase(scene, "Rate Review/Done"));
   done.onClick.AddCall(review, "Close");
   done.onClick.AddCall(menu, "RateRequestClosed");
   review.doneButton = done.gameObject();
   for (Button* button : {&now, &later, &never, &done}) button->onClick.AddCall(menu, "PlayButtonSound");
+  FollowPhrase(CaptionOf(now), "Rate Review/Rate Now");
+  FollowPhrase(CaptionOf(later), "Rate Review/Later");
+  FollowPhrase(CaptionOf(never), "Rate Review/Never");
+  FollowPhrase(CaptionOf(done), "Rate Review/Done");
   MenuFocus& focus = panel.AddComponent<MenuFocus>();
   focus.items = {Ref<GameObject>(now.gameObject()), Ref<GameObject>(later.gameObject()),
                  Ref<GameObject>(never.gameObject()), Ref<GameObject>(done.gameObject())};
@@ -299,13 +303,13 @@ void BuildMainMenuScene(Scene& scene, const LaunchSettings& settings) {
   menu.buttonSound = sounds.Get("button_click");
   menu.loadingImage = BuildLoadingCurtain(scene, true);
   ConnectPointerToSet(scene.engine());
+  hub.AddComponent<SetHitTestOwner>();
 
   // Settings: the menu camera's lens look follows the graphics quality; the music player
   // outlives the menu (a later menu's steps aside).
   if (SettingsManager* options = hub.GetComponent<SettingsManager>())
     options->vignetteEffect = camera.gameObject().AddComponent<Vignette>();
   BuildMenuMusicPlayer(scene);
-  hub.AddComponent<SetHitTestOwner>();
 }
 
 }  // namespace qm
