@@ -18,8 +18,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "economy/ItemCatalogue.h"
+#include "round/CharacterItemManagers.h"
 #include "round/EnergyBarController.h"
 #include "round/FollowerController.h"
+#include "round/ItemManager.h"
 #include "economy/FollowerTable.h"
 #include "economy/HeadTable.h"
 #include "round/PlayerControllerBase.h"
@@ -93,6 +96,9 @@ std::unique_ptr<GameObject> MakeHead(Scene& scene, CharacterNames character, con
   PlayerItems& items = head->AddComponent<PlayerItems>();
   items.topAccessoriesParent = top;
   items.topAccessories = TopAccessories(scene);
+  CharacterItemManagerBase& worn =
+      AddCharacterItemManager(*head, character, ItemCatalogue::Game().Of(character), kHeadSortingOrder);
+  worn.playerController = controller;
   return head;
 }
 
@@ -148,6 +154,14 @@ void BuildFollowerTemplates(Scene& scene) {
     const auto follower = static_cast<FollowerNames>(i);
     scene.AddTemplate(MakeFollower(follower, table.entries()[i]));
   }
+}
+
+ItemManager& CreateItemManager(Scene& scene) {
+  ItemManager& manager = scene.CreateObject("Item Manager").AddComponent<ItemManager>();
+  manager.currentUnlockPrice = manager.characterItems->currentUnlockPrice();
+  for (size_t i = 0; i < FollowerTable::Game().entries().size(); ++i)
+    manager.followerTemplates.emplace_back(scene.FindTemplate(FollowerTemplateName(static_cast<FollowerNames>(i))));
+  return manager;
 }
 
 EnergyBarController& CreateEnergyBar(Scene& scene) {

@@ -13,6 +13,7 @@ namespace qm {
 class EnergyBarController;
 class FollowerController;
 class GameObject;
+class ItemManager;
 class PlayerControllerBase;
 class Scene;
 
@@ -22,6 +23,9 @@ std::string FollowerTemplateName(FollowerNames follower);
 
 void BuildHeadTemplates(Scene& scene);
 void BuildFollowerTemplates(Scene& scene);
+
+// The scene's item manager, holding the follower templates built above.
+ItemManager& CreateItemManager(Scene& scene);
 
 // The hearts beside the head: a world-space canvas of its own, hidden until the first hit.
 EnergyBarController& CreateEnergyBar(Scene& scene);

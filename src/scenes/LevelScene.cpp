@@ -25,6 +25,7 @@
 #include "round/GameManager.h"
 #include "round/GameOverScript.h"
 #include "round/HeadTemplates.h"
+#include "round/ItemManager.h"
 #include "round/RoundWidgets.h"
 #include "scenes/LevelScenePanels.h"
 #include "scenes/LevelSceneTunables.h"
@@ -117,6 +118,9 @@ void BuildTemplates(Scene& scene, GameManager& round) {
     if (!head) Log::Error("scene \"Level\": no head template \"", HeadTemplateName(static_cast<CharacterNames>(i)), "\"");
     round.playerPrefabs.emplace_back(head);
   }
+  ItemManager& items = CreateItemManager(scene);
+  items.gameManager = round;
+  round.itemManager = items;
 
   auto hole = GameObject::CreateTemplate("Paper Hole");
   hole->transform().localScale = Vec3(1.4f, 1.4f, 1.0f);

@@ -17,6 +17,7 @@ class RoundLeavingTest : public RoundTest {
 TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause) {
   StartRound();
   const GameManager* first = &round();
+  const Ref<GameManager> firstRound(&round());  // empty once that round is gone (its memory may be reused)
   EXPECT_EQ(first->currentPlayedRound, 1);
   round().pauseGame(true);
   round().Restart();
@@ -29,7 +30,7 @@ TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause)
   EXPECT_EQ(&round(), first);
   Seconds(0.15);
   Frames(1);
-  ASSERT_NE(&round(), first);
+  ASSERT_FALSE(firstRound);
   EXPECT_EQ(round().currentPlayedRound, 2);
   EXPECT_FALSE(round().IsRestarting());
 }

@@ -1,0 +1,11 @@
+// SavedStateChange: runs a group of saved-state writes that belong together (a price and
+// what it bought, an unlock and its cost) as one change of the save.
+#pragma once
+
+#include <functional>
+
+namespace qm {
+
+void SavedStateChange(const std::function<void()>& writes);
+
+}  // namespace qm
