@@ -40,6 +40,8 @@ class GameObject : public Object {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
   void SetActive(bool active);
+  // Deactivated during this frame: still active until the frame ends.
+  bool deactivationPending() const { return deactivateRequested_; }
 
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }

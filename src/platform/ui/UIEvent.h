@@ -39,6 +39,11 @@ class UIEvent {
   }
   // Removes the run-time listeners; calls by name stay.
   void RemoveAllListeners() { listeners_.clear(); }
+  // Removes everything: run-time listeners and calls by name.
+  void RemoveAll() {
+    listeners_.clear();
+    calls_.clear();
+  }
 
   // Calls `method` of `target` (from its Methods() table) with a fixed argument.
   void AddCall(Component& target, std::string method, MethodArg arg = {}) {

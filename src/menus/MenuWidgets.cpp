@@ -1,0 +1,37 @@
+#include "menus/MenuWidgets.h"
+
+#include "menus/PanelAnimEvents.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorControllerCache.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "round/RoundWidgets.h"
+
+namespace qm {
+
+GameObject& PaperPanel(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size) {
+  GameObject& panel = Widget(scene, parent, name, at, size);
+  panel.AddComponent<Image>().sprite = "panel";
+  Animator& animator = panel.AddComponent<Animator>(AnimatorAsset(kMenuPanelController));
+  animator.unscaledTime = true;  // panels open over a paused or frozen world too
+  panel.AddComponent<PanelAnimEvents>();
+  return panel;
+}
+
+Animator& PanelAnimator(GameObject& panel) { return *panel.GetComponent<Animator>(); }
+
+Button& PaperButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                    const std::string& caption, int fontSize) {
+  GameObject& object = Widget(scene, parent, name, at, size);
+  object.AddComponent<Image>().sprite = "button";
+  Button& button = object.AddComponent<Button>();
+  Label(scene, object, "Caption", Vec2(0.0f), size, caption, fontSize);
+  return button;
+}
+
+Text& CaptionOf(Button& button) { return *button.gameObject().FindChild("Caption")->GetComponent<Text>(); }
+
+}  // namespace qm
