@@ -10,12 +10,12 @@
 #include "economy/ItemCatalogue.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Component.h"
+#include "round/FollowerController.h"
+#include "round/PlayerControllerBase.h"
 
 namespace qm {
 
-class FollowerController;
 class ItemManager;
-class PlayerControllerBase;
 
 class CharacterItemManagerBase : public ComponentOf<CharacterItemManagerBase> {
  public:

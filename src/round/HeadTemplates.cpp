@@ -148,6 +148,22 @@ void BuildHeadTemplates(Scene& scene) {
   }
 }
 
+std::string PreviewHeadTemplateName(CharacterNames head) { return "Preview_" + EnumName(head); }
+
+void BuildPreviewHeadTemplates(Scene& scene, int sortingOrder) {
+  const HeadTable& table = HeadTable::Game();
+  SoundLibrary& sounds = scene.engine().System<AudioMixer>().sounds();
+  for (int i = 0; i < HeadTable::kHeadCount; ++i) {
+    const auto character = static_cast<CharacterNames>(i);
+    auto head = GameObject::CreateTemplate(PreviewHeadTemplateName(character));
+    AddSprite(*head, "Body", table.Of(character).sprite, sortingOrder);
+    CharacterItemManagerBase& worn =
+        AddCharacterItemManager(*head, character, ItemCatalogue::Game().Of(character), sortingOrder);
+    worn.characterSound = sounds.Get("head_hello");
+    scene.AddTemplate(std::move(head));
+  }
+}
+
 void BuildFollowerTemplates(Scene& scene) {
   const FollowerTable& table = FollowerTable::Game();
   for (size_t i = 0; i < table.entries().size(); ++i) {

@@ -22,6 +22,9 @@ std::string HeadTemplateName(CharacterNames head);
 std::string FollowerTemplateName(FollowerNames follower);
 
 void BuildHeadTemplates(Scene& scene);
+// "Preview_Alien" ... : the heads the menus show, with their item anchors but no flight.
+std::string PreviewHeadTemplateName(CharacterNames head);
+void BuildPreviewHeadTemplates(Scene& scene, int sortingOrder);
 void BuildFollowerTemplates(Scene& scene);
 
 // The scene's item manager, holding the follower templates built above.
