@@ -90,7 +90,7 @@ Card& CardFrame(Scene& scene, GameObject& content, const std::string& name, int 
   script.selectedText->SetActive(false);
 
   GameObject& back = Widget(scene, card, "Back", Vec2(0.0f), Vec2(kCardWidth, kCardHeight));
-  back.AddComponent<Image>().sprite = "card_back";
+  back.AddComponent<Image>().sprite = "shop/card_back";
   back.AddComponent<Button>().onClick.AddCall(script, "FlipFront");
   Image& shadow = Picture(scene, back, "Silhouette", Vec2(0.0f, 120.0f), Vec2(300.0f, 300.0f), picture);
   shadow.color = Vec4(0.13f, 0.12f, 0.16f, 0.85f);
@@ -195,7 +195,7 @@ GameObject& BuildFollowerList(Scene& scene, GameObject& screen, ItemSelectionMan
 GameObject& BuildIconTemplate(Scene& scene) {
   auto icon = GameObject::CreateTemplate("Item Icon");
   RectTransform::Of(*icon).sizeDelta = Vec2(140.0f, 140.0f);
-  icon->AddComponent<Image>().sprite = "icon_frame";
+  icon->AddComponent<Image>().sprite = "shop/icon_frame";
   ItemIconScript& script = icon->AddComponent<ItemIconScript>();
   icon->AddComponent<Button>().onClick.AddCall(script, "SelectItem");
   auto part = [&](const char* name, Vec2 at, Vec2 size, const char* sprite) -> Image& {
@@ -210,13 +210,13 @@ GameObject& BuildIconTemplate(Scene& scene) {
     return image;
   };
   script.iconSprite = part("Item", Vec2(0.0f), Vec2(120.0f, 120.0f), "");
-  Image& scratch = part("Scratch", Vec2(0.0f), Vec2(136.0f, 136.0f), "scratch_cover");
+  Image& scratch = part("Scratch", Vec2(0.0f), Vec2(136.0f, 136.0f), "shop/scratch_cover");
   scratch.preserveAspect = false;
   scratch.type = ImageType::Filled;
   scratch.fillMethod = FillMethod::Horizontal;
   script.scratchImage = scratch;
-  script.videoIcon = part("Video", Vec2(42.0f, -42.0f), Vec2(56.0f, 56.0f), "video_icon").gameObject();
-  script.selectedCheckMark = part("Check", Vec2(46.0f, 46.0f), Vec2(50.0f, 50.0f), "check_mark").gameObject();
+  script.videoIcon = part("Video", Vec2(42.0f, -42.0f), Vec2(56.0f, 56.0f), "shop/video_icon").gameObject();
+  script.selectedCheckMark = part("Check", Vec2(46.0f, 46.0f), Vec2(50.0f, 50.0f), "shop/check_mark").gameObject();
   Image& eraser = part("Eraser Button", Vec2(0.0f), Vec2(110.0f, 110.0f), "eraser");
   eraser.raycastTarget = true;
   eraser.gameObject().AddComponent<Button>().onClick.AddCall(script, "ClearScratch");

@@ -92,7 +92,7 @@ GameObject& GetMorePanel(Scene& scene, GameObject& screen, bool coins, ItemSelec
   Text& title = Label(scene, panel, "Offer", Vec2(0.0f, -40.0f), Vec2(760.0f, 70.0f), "", 44);
   Button& offer = CallButton(scene, panel, "Video Button", Vec2(0.0f, -160.0f), Vec2(520.0f, 110.0f), "", store,
                              coins ? "GetBrindleCoinsByVideo" : "GetErasersByVideo");
-  Icon(scene, offer.gameObject(), "Video", Vec2(-210.0f, 0.0f), 64.0f, "video_icon");
+  Icon(scene, offer.gameObject(), "Video", Vec2(-210.0f, 0.0f), 64.0f, "shop/video_icon");
   CallButton(scene, panel, "Close Button", Vec2(0.0f, -310.0f), Vec2(300.0f, 90.0f), Words(scene, "Item Selection/Close"),
              manager, coins ? "HideGetMoreCoinsPanel" : "HideGetMoreErasersPanel");
   (coins ? store.coinAdTitle : store.eraserAdTitle) = title;
