@@ -42,12 +42,7 @@ std::optional<std::string> WriteTable(const fs::path& jsonFile, const std::vecto
 // Save may create the data folder; load only looks into it.
 std::optional<fs::path> DataFolderFor(const Places& places, bool create, std::string& problem) {
   if (places.dataDir && !create) return *places.dataDir;
-  try {
-    return DataFolder::Resolve(places.dataDir);
-  } catch (const fs::filesystem_error& e) {
-    problem = std::string("cannot use the data folder: ") + e.what();
-    return std::nullopt;
-  }
+  return DataFolder::Resolve(places.dataDir, problem);
 }
 
 std::string Levels(std::size_t count) { return std::to_string(count) + (count == 1 ? " level" : " levels"); }

@@ -1,4 +1,6 @@
 #include "quillmere/GameRun.h"
+#include "quillmere/RoundTally.h"
+#include "quillmere/SaveCommand.h"
 #include "quillmere/StopSignals.h"
 #include "quillmere/WindowRun.h"
 
@@ -14,6 +16,7 @@
 #include "platform/standins/RemoteTuning.h"
 #include "platform/standins/RunReport.h"
 #include "platform/engine/SceneHash.h"
+#include "scenes/Autopilot.h"
 #include "scenes/GameScenes.h"
 
 namespace qm {
@@ -22,21 +25,49 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int64_t kDefaultHeadlessFrames = 600;
+// A round the autopilot plays in a --rounds run ends well within an hour of game time.
+constexpr int64_t kRoundFramesCap = 60 * 60 * 60;
 
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void OpenDataFolder(const Options& options) {
-  const auto started = Clock::now();
-  const std::filesystem::path folder = DataFolder::Resolve(options.dataDir);
-  Log::OpenFile(folder / "quillmere.log");
-  Log::Info("Quillmere: Inkbolt ", QM_VERSION, " starting; data folder ", folder.string());
-  Prefs::Install(KeyValueStore::Open(folder / "prefs.sqlite"));
-  RemoteTuning::Load(folder / "tuning.json");
-  Analytics::Open(folder / "analytics.jsonl");
-  Log::Info("saved state opened in ", SecondsSince(started) * 1000.0, " ms");
-}
+// The data folder of the run, open while this lives. An autopilot run without --data-dir
+// plays in a throw-away folder, so a demo never touches the player's save.
+class DataFolderSession {
+ public:
+  bool Open(const Options& options) {
+    const auto started = Clock::now();
+    std::optional<std::filesystem::path> chosen = options.dataDir;
+    if (!chosen && options.launch.autoplay) {
+      throwAway_.emplace();
+      if (!throwAway_->path().empty()) chosen = throwAway_->path();
+    }
+    std::string error;
+    const std::optional<std::filesystem::path> folder = DataFolder::Resolve(chosen, error);
+    if (!folder) {
+      std::cerr << "quillmere: " << error << " (choose another with --data-dir DIR)\n";
+      return false;
+    }
+    Log::OpenFile(*folder / "quillmere.log");
+    Log::Info("Quillmere: Inkbolt ", QM_VERSION, " starting; data folder ", folder->string(),
+              throwAway_ ? " (thrown away at exit: the autopilot does not play into the player's save)" : "");
+    Prefs::Install(KeyValueStore::Open(*folder / "prefs.sqlite"));
+    TellOfSoundSavesMovedAside(*folder / "prefs.sqlite");
+    RemoteTuning::Load(*folder / "tuning.json");
+    Analytics::Open(*folder / "analytics.jsonl");
+    Log::Info("saved state opened in ", SecondsSince(started) * 1000.0, " ms");
+    return true;
+  }
+  ~DataFolderSession() {
+    Prefs::Install(nullptr);
+    Analytics::Close();
+    Log::CloseFile();
+  }
+
+ private:
+  std::optional<ThrowAwayDataFolder> throwAway_;  // destroyed after the files are closed
+};
 
 uint64_t ChooseSeed(const Options& options, const InputRecording* replay) {
   if (options.seed) return *options.seed;
@@ -49,7 +80,7 @@ float ChooseFrameTime(const Options& options, const InputRecording* replay) {
   return options.fixedDeltaTime;
 }
 
-void Report(Engine& engine, int64_t frames, double wallSeconds) {
+void Report(Engine& engine, int64_t frames, double wallSeconds, const RoundTally* tally) {
   RunReport& report = engine.System<RunReport>();
   report.Set("scene", RunReport::Value(engine.activeSceneName()));
   report.Set("frames", RunReport::Value(frames));
@@ -58,17 +89,23 @@ void Report(Engine& engine, int64_t frames, double wallSeconds) {
   report.Set("wall_seconds", RunReport::Value(wallSeconds));
   report.Set("seed", RunReport::Value(static_cast<int64_t>(engine.random.seed())));
   report.Set("state_hash", RunReport::Value(HashText(HashWorld(engine))));
-  std::cout << report.ToJson() << std::endl;
+  if (!tally) {
+    std::cout << report.ToJson() << std::endl;
+    return;
+  }
+  // Each round's result after the last frame's fields.
+  std::string json = report.ToJson();
+  json.pop_back();
+  std::cout << json << ",\"rounds\":" << tally->ToJson() << "}" << std::endl;
 }
 
-// Only a run asked to record keeps its input: a long windowed session would otherwise
-// grow the recording by a frame time every frame.
-void Record(const Engine& engine, float fixedFrameTime, InputRecording& recording) {
+// Only a run asked to record keeps its input, and it goes to the file frame by frame: a
+// long session never holds it in memory.
+void Record(const Engine& engine, float fixedFrameTime, InputRecordingWriter& recording) {
   // A window steps the real time: kept, so a replay, windowed or not, steps it again.
-  if (engine.time.unscaledDeltaTime != fixedFrameTime)
-    recording.frameTimes.push_back({engine.time.frameCount, engine.time.unscaledDeltaTime});
-  for (const InputEvent& event : engine.input.appliedEvents())
-    recording.events.push_back({engine.time.frameCount, event});
+  std::optional<float> seconds;
+  if (engine.time.unscaledDeltaTime != fixedFrameTime) seconds = engine.time.unscaledDeltaTime;
+  recording.Frame(engine.time.frameCount, seconds, engine.input.appliedEvents());
 }
 
 }  // namespace
@@ -76,7 +113,8 @@ void Record(const Engine& engine, float fixedFrameTime, InputRecording& recordin
 int RunGame(const Options& options) {
   const auto started = Clock::now();
   StopSignals::Catch();  // before the window opens, so SDL leaves them to us
-  OpenDataFolder(options);
+  DataFolderSession dataFolder;
+  if (!dataFolder.Open(options)) return 2;
 
   std::optional<InputRecording> replay;
   if (options.replayFile) {
@@ -100,28 +138,50 @@ int RunGame(const Options& options) {
   }
   Log::Info("start-up took ", SecondsSince(started) * 1000.0, " ms; seed ", seed);
 
-  InputRecording recording;
-  recording.seed = seed;
-  recording.fixedDeltaTime = frameTime;
+  InputRecordingWriter recording;
+  if (options.recordFile) {
+    std::string error;
+    if (!recording.Open(*options.recordFile, seed, frameTime, &error)) {
+      std::cerr << "quillmere: " << error << "\n";
+      return 2;
+    }
+  }
   std::optional<InputReplayer> replayer;
   if (replay) replayer.emplace(*replay);
 
   WindowRun window(engine, options);
-  const int64_t headlessFrames = options.frames.value_or(kDefaultHeadlessFrames);
+  std::optional<RoundTally> tally;
+  if (options.rounds) {
+    tally.emplace(*options.rounds);
+    Autopilot::againPressesLeft = *options.rounds - 1;
+  }
+  // --rounds plays until its rounds are over; --frames, when given, still caps it.
+  int64_t headlessFrames =
+      options.frames.value_or(tally ? int64_t{*options.rounds} * kRoundFramesCap : kDefaultHeadlessFrames);
   int64_t framesRun = 0;  // a closed window or Ctrl+C ends the run early: the report says so
   for (; window.KeepGoing(framesRun, headlessFrames); ++framesRun) {
     const int64_t frame = engine.time.frameCount + 1;
     if (replayer) replayer->InjectFrame(engine.input, frame);
     window.Step(replayer ? replayer->FrameTime(frame).value_or(frameTime) : frameTime);
     if (options.recordFile) Record(engine, frameTime, recording);
+    if (tally) {
+      tally->AfterFrame(engine.System<RunReport>(), engine.time.frameCount);
+      if (tally->Done(engine.time.frameCount)) headlessFrames = framesRun + 1;  // this frame is the last
+    }
   }
+  if (tally && tally->finished() < *options.rounds)
+    Log::Warning("--rounds ", *options.rounds, ": only ", tally->finished(), " rounds were over when the run ended");
 
+  int status = 0;
   if (options.recordFile) {
     std::string error;
-    if (!recording.Save(*options.recordFile, &error)) Log::Error(error);
+    if (!recording.Close(&error)) {
+      Log::Error(error);
+      status = 1;  // a recording that was asked for and lost is no success
+    }
   }
-  if (options.reportJson) Report(engine, framesRun, SecondsSince(started));
-  return 0;
+  if (options.reportJson) Report(engine, framesRun, SecondsSince(started), tally ? &*tally : nullptr);
+  return status;
 }
 
 }  // namespace qm

@@ -2,7 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iostream>
 #include <map>
+
+#include "platform/base/DataFolder.h"
+#include "platform/base/FieldChecks.h"
 
 namespace qm {
 namespace {
@@ -19,6 +23,17 @@ const std::map<std::string, TargetAppstore>& TargetNames() {
   return names;
 }
 
+// Where saves live and what happens to a damaged one, for --help.
+std::string SavesFooter() {
+  return "\nSaves live in " + (DataFolder::Default() / "prefs.sqlite").string() +
+         " (or in --data-dir DIR). A save that SQLite finds\n"
+         "damaged is moved aside beside it to prefs.sqlite.corrupt-<date>, never deleted; any other failure\n"
+         "leaves it in place and the run saves nothing. \"quillmere save list\" lists the saves moved aside,\n"
+         "\"quillmere save check [FILE]\" checks one, \"quillmere save restore FILE\" puts one back (the\n"
+         "current save is moved aside as prefs.sqlite.replaced-<date>). Autopilot runs (--autoplay) play\n"
+         "in a throw-away folder unless --data-dir is given.\n";
+}
+
 constexpr const char* kNotYet =
     "\nScenes of this build: \"Start\" (seeds the first launch, then asks for the main menu) and\n"
     "\"Level\" (a round: the head, hearts, followers, stars, levels and the ground soldiers, snipers,\n"
@@ -27,10 +42,18 @@ constexpr const char* kNotYet =
 
 }  // namespace
 
+CLI::Validator RealIn(FieldChecks::Range<double> range) {
+  return CLI::Validator([range](std::string& text) { return FieldChecks::RealProblem(text, range); }, "");
+}
+
+CLI::Validator IntegerIn(FieldChecks::Range<long long> range) {
+  return CLI::Validator([range](std::string& text) { return FieldChecks::IntegerProblem(text, range); }, "");
+}
+
 std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   Options o;
   CLI::App app{"Quillmere: Inkbolt - steer a flying head through a paper world, collect stars, dodge everything."};
-  app.footer(kNotYet);
+  app.footer(std::string(kNotYet) + SavesFooter());
   app.set_version_flag("--version", std::string(QM_VERSION));
 
   std::string dataDir, record, replay, screenshot, report;
@@ -42,10 +65,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
       ->option_text("STORE (default GooglePlay)");
   app.add_option("--scene", o.scene, "Scene to start in instead of the start-up scene")->option_text("NAME");
   app.add_flag("--headless", o.headless, "Run without a window, at a fixed frame time");
-  app.add_option("--seed", o.seed, "Seed of the run's random generator (default: from the clock)");
-  app.add_option("--frames", o.frames, "Stop after this many frames (headless default 600)")->check(CLI::Range(int64_t{1}, int64_t{1000000000}));
-  app.add_option("--fixed-dt", o.fixedDeltaTime, "Seconds per headless frame (default 1/60)")
-      ->check(CLI::Range(0.0001f, 1.0f));
+  app.add_option("--seed", o.seed, "Seed of the run's random generator, 0 to 2^63-1 (default: from the clock)")
+      ->check(IntegerIn(FieldChecks::kSeed));
+  app.add_option("--frames", o.frames, "Stop after this many frames (headless default 600)")
+      ->check(IntegerIn(FieldChecks::kFrames));
+  app.add_option("--fixed-dt", o.fixedDeltaTime, "Seconds per headless frame, 0.0001 to 1 (default 1/60)")
+      ->check(RealIn(FieldChecks::kFixedFrameTime));
   app.add_option("--record", record, "Write the input of every frame to FILE")->option_text("FILE");
   app.add_option("--replay", replay, "Play back the input recorded in FILE (its seed too, unless --seed)")
       ->option_text("FILE");
@@ -61,6 +86,24 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_option("--height", o.windowHeight, "Window height in pixels (default 960)")->check(CLI::Range(160, 16384));
   app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
 
+  app.add_option("--rounds", o.rounds,
+                 "With --autoplay: play N rounds in one process, pressing Again after each game over; the "
+                 "report lists each round (soak runs)")
+      ->check(IntegerIn({1, 1000000}))
+      ->option_text("N");
+
+  // quillmere save ...
+  CLI::App* save = app.add_subcommand("save", "Look after the saves: list, check and restore those moved aside");
+  save->require_subcommand(1);
+  save->fallthrough();
+  std::string saveFile;
+  CLI::App* saveList = save->add_subcommand("list", "List the saves moved aside in the data folder, each checked");
+  CLI::App* saveCheck = save->add_subcommand("check", "Check a save file (default: the save of the data folder)");
+  saveCheck->add_option("FILE", saveFile, "The file to check");
+  CLI::App* saveRestore = save->add_subcommand("restore", "Put a save moved aside back in place of the save");
+  saveRestore->add_option("FILE", saveFile, "The file moved aside, as \"save list\" names it")->required();
+  for (CLI::App* command : {saveList, saveCheck, saveRestore}) command->fallthrough();
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -74,6 +117,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   if (!screenshot.empty()) o.screenshotFile = screenshot;
   o.reportJson = report == "json";
   o.fixedDeltaTimeGiven = app.count("--fixed-dt") > 0;
+  if (o.rounds && !o.launch.autoplay) {
+    std::cerr << "--rounds: needs --autoplay (the autopilot plays the rounds)\nRun with --help for more information.\n";
+    exitCode = 2;
+    return std::nullopt;
+  }
+  if (save->parsed()) {
+    o.save.emplace();
+    o.save->action = saveList->parsed() ? "list" : saveCheck->parsed() ? "check" : "restore";
+    if (!saveFile.empty()) o.save->file = saveFile;
+  }
   return o;
 }
 

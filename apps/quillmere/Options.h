@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include <CLI/CLI.hpp>
+
+#include "platform/base/FieldChecks.h"
 #include "scenes/LaunchSettings.h"
 
 namespace qm {
@@ -26,7 +29,22 @@ struct Options {
   int windowWidth = 540;
   int windowHeight = 960;
   bool fullscreen = false;
+
+  // `quillmere save list|check [FILE]|restore FILE`: look after the saves instead of playing.
+  struct SaveCommand {
+    std::string action;
+    std::optional<std::filesystem::path> file;
+  };
+  std::optional<SaveCommand> save;
+
+  // --rounds N with --autoplay: one process plays N rounds, pressing "Again" after each.
+  std::optional<int> rounds;
 };
+
+// Command-line checks built on FieldChecks, so an option refuses what a recording refuses
+// (for any option that takes a number).
+CLI::Validator RealIn(FieldChecks::Range<double> range);
+CLI::Validator IntegerIn(FieldChecks::Range<long long> range);
 
 // Parses the command line. On --help or a bad option it prints what it has to say and
 // returns the exit code in `exitCode`; otherwise returns the options.

@@ -50,6 +50,7 @@ int ClampedSum(int balance, int amount) {
 
 void DataStorage::SaveAssignedItem(CharacterNames ownerName, std::string_view itemName,
                                    bool isAssigned) {
+  Transaction both;
   Prefs::Store().SetInt(ItemKey(ownerName, itemName, "_isUnLocked"), 1);
   Prefs::Store().SetInt(ItemKey(ownerName, itemName, "_isAssigned"), isAssigned ? 1 : 0);
 }
@@ -108,6 +109,8 @@ bool DataStorage::IsFollowerPurchased(FollowerNames followerName) {
 }
 
 void DataStorage::AddCurrencyItem(CurrencyName currencyName, int amount) {
+  // One transaction: a failed read must not turn into a write of amount over the balance.
+  Transaction change;
   const std::string key = CurrencyBalanceKey(currencyName);
   Prefs::Store().SetInt(key, ClampedSum(Prefs::Store().GetInt(key), amount));
 }

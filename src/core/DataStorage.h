@@ -8,11 +8,23 @@
 
 #include "core/Enumerations.h"
 #include "core/LocalTime.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace qm {
 
 class DataStorage {
  public:
+  // The saved-state operations made while one lives land together or not at all: a
+  // first-launch seeding, a fresh game's wipe and re-seed, a round's settlement, a purchase.
+  // Nested transactions join the outermost one.
+  class Transaction {
+   public:
+    Transaction() : inner_(Prefs::Store()) {}
+
+   private:
+    KeyValueStore::Transaction inner_;
+  };
+
   // Cosmetic items: assigning or un-assigning always also marks the item unlocked.
   static void SaveAssignedItem(CharacterNames ownerName, std::string_view itemName,
                                bool isAssigned);

@@ -17,7 +17,7 @@ PurchaseResult Purchases::BuyCharacter(CharacterNames characterName, int price, 
     DataStorage::PurchasedCharacter(characterName);
     DataStorage::SaveSelectedCharacter(characterName);
   });
-  return PurchaseResult::Bought;
+  return DataStorage::IsCharacterPurchased(characterName) ? PurchaseResult::Bought : PurchaseResult::NotSaved;
 }
 
 PurchaseResult Purchases::BuyFollower(FollowerNames followerName, int price, bool unlimited) {
@@ -27,7 +27,7 @@ PurchaseResult Purchases::BuyFollower(FollowerNames followerName, int price, boo
     DataStorage::PurchaseFollower(followerName);
     DataStorage::SaveSelectedFollower(followerName);
   });
-  return PurchaseResult::Bought;
+  return DataStorage::IsFollowerPurchased(followerName) ? PurchaseResult::Bought : PurchaseResult::NotSaved;
 }
 
 }  // namespace qm

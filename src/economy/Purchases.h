@@ -7,7 +7,8 @@
 
 namespace qm {
 
-enum class PurchaseResult { Bought, TooFewCoins };
+// NotSaved: the save refused the change (a full disk); nothing was taken or given.
+enum class PurchaseResult { Bought, TooFewCoins, NotSaved };
 
 class Purchases {
  public:

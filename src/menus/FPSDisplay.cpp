@@ -4,15 +4,14 @@
 #include <cstdio>
 
 #include "platform/engine/Engine.h"
+#include "platform/localisation/TextFormat.h"
 #include "platform/ui/OverlayLabels.h"
 
 namespace qm {
 
 std::string FPSDisplay::Format(float seconds) {
-  char line[64];
-  if (seconds > 0.0f) std::snprintf(line, sizeof line, "%.1f ms (%.0f fps)", seconds * 1000.0f, 1.0f / seconds);
-  else std::snprintf(line, sizeof line, "%.1f ms (\u221E fps)", seconds * 1000.0f);
-  return line;
+  if (seconds > 0.0f) return qm::Format("{0:0.0} ms ({1:0.} fps)", seconds * 1000.0f, 1.0f / seconds);
+  return FixedPoint(seconds * 1000.0f, 1) + " ms (\u221E fps)";
 }
 
 // Real frame time: the readout is about the machine, and pausing the game (time scale 0)

@@ -115,10 +115,11 @@ bool ItemSelectionManager::busy() const {
 
 bool ItemSelectionManager::PurchaseCharacter(CharacterNames characterName, int price) {
   if (busy()) return false;
-  if (Purchases::BuyCharacter(characterName, price, Initialize::IS_UNLIMITED) == PurchaseResult::TooFewCoins) {
-    ShowCoinWarning();
-    return false;
-  }
+  const PurchaseResult result = Purchases::BuyCharacter(characterName, price, Initialize::IS_UNLIMITED);
+  if (result == PurchaseResult::TooFewCoins) ShowCoinWarning();
+  if (result == PurchaseResult::NotSaved)
+    Log::Error("Item Selection: the save refused the purchase of ", EnumName(characterName), "; nothing was spent");
+  if (result != PurchaseResult::Bought) return false;
   SaveSelectedCharacter(characterName);
   Analytics::CustomEvent("Purchase Character", {{"Character Name", EnumName(characterName)}});
   return true;
@@ -133,10 +134,12 @@ void ItemSelectionManager::SaveSelectedCharacter(CharacterNames characterName) {
 
 bool ItemSelectionManager::PurchaseFollower(FollowerNames followerName, int price) {
   if (busy()) return false;
-  if (Purchases::BuyFollower(followerName, price, Initialize::IS_UNLIMITED) == PurchaseResult::TooFewCoins) {
-    ShowCoinWarning();
-    return false;
-  }
+  const PurchaseResult result = Purchases::BuyFollower(followerName, price, Initialize::IS_UNLIMITED);
+  if (result == PurchaseResult::TooFewCoins) ShowCoinWarning();
+  if (result == PurchaseResult::NotSaved)
+    Log::Error("Item Selection: the save refused the purchase of follower ", GetFollowerName(followerName),
+               "; nothing was spent");
+  if (result != PurchaseResult::Bought) return false;
   SaveSelectedFollower(followerName);
   Analytics::CustomEvent("Purchase Follower", {{"Follower Name", GetFollowerName(followerName)}});
   return true;
@@ -255,6 +258,13 @@ Routine ItemSelectionManager::LoadAfter(std::string sceneName) {
   }
   PlayButtonSound();
   co_await Wait(kSceneChangeDelay);
+  if (!engine().HasScene(sceneName)) {
+    // The engine reports the missing scene; the player keeps the screen rather than a closed curtain.
+    engine().LoadScene(sceneName);
+    leaving_ = false;
+    if (loadingImage) loadingImage->gameObject().SetActive(false);
+    co_return;
+  }
   engine().LoadScene(sceneName);
 }
 

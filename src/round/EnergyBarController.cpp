@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "round/PlayerControllerBase.h"
+#include "platform/localisation/TextFormat.h"
 
 namespace qm {
 
@@ -106,9 +107,8 @@ void EnergyBarController::FireOnHeart(int heart, const char* trigger) {
 
 void EnergyBarController::ShowSeconds(double seconds) {
   if (!regenerationText) return;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", seconds);
-  regenerationText->text = text;
+  // The countdown is a float on the device: written with a float's digits.
+  regenerationText->text = FixedPoint(static_cast<float>(seconds), 2);
 }
 
 const MethodTable* EnergyBarController::Methods() const {

@@ -118,8 +118,13 @@ void GameManager::showResults() {
     if (playerController) panel->transform().SetPosition(playerController->transform().position());
     panel->gameObject().SetActive(true);
   }
-  XpCounter();
-  if (panel) panel->Init(playerScore, 0, 0, erasersCollected, 0, remainedScore, deathType);
+  {
+    // The round's settlement (best score, last level, erasers, carried score, coins) is
+    // saved whole or not at all.
+    DataStorage::Transaction settlement;
+    XpCounter();
+    if (panel) panel->Init(playerScore, 0, 0, erasersCollected, 0, remainedScore, deathType);
+  }
   if (deathType == DeathType::BulletHitDeath && playerController) playerController->PlayDieAnimation();
 }
 

@@ -30,9 +30,7 @@ constexpr CharacterNames kShopOrder[] = {CharacterNames::Alien,   CharacterNames
 
 // The counter is a float but always holds a whole number: show it without decimals.
 std::string WholeNumber(float value) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
-  return text;
+  return FixedPoint(value, 0);
 }
 
 void SetText(const Ref<Text>& label, const std::string& value) {

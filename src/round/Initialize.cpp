@@ -47,6 +47,9 @@ void Initialize::SetOptions() {
   FORCE_SHOW_ADS_ON = forceShowAds;
   DEBUG_BUILD = debugBuild;
   if (!isFreshGame && !IS_FIRST_SESSION) return;
+  // The flag and the defaults land together: a launch cut short during the seeding
+  // leaves no flag behind, so the next launch seeds again from the start.
+  DataStorage::Transaction seeding;
   if (!IS_FIRST_SESSION) DataStorage::DeleteAll();
   IS_FIRST_SESSION = true;
   Prefs::Store().SetInt(PrefsNames::IS_FIRST_SESSION, 1);

@@ -15,22 +15,16 @@
 #include "platform/ui/Text.h"
 #include "round/AudioManager.h"
 #include "round/GameManager.h"
+#include "platform/localisation/TextFormat.h"
 
 namespace qm {
 namespace {
 
 constexpr float kEnemyRemovalDelay = 2.0f;  // the "Destroy" animation plays meanwhile
 
-// A number with two decimals and groups of thousands: "1,234.50", "0.25", "-3.10".
-std::string TwoDecimals(float value) {
-  char digits[64];
-  std::snprintf(digits, sizeof digits, "%.2f", static_cast<double>(std::fabs(value)));
-  std::string text(digits);
-  const size_t point = text.find('.');
-  for (size_t at = point; at > 3; at -= 3) text.insert(at - 3, ",");
-  const bool negative = value < 0.0f && text.find_first_not_of("0.,") != std::string::npos;
-  return negative ? "-" + text : text;
-}
+// "n2": two decimals and groups of thousands ("1,234.50", "0.25", "-3.10").
+std::string TwoDecimals(float value) { return FixedPoint(value, 2, 1, true); }
+
 
 }  // namespace
 

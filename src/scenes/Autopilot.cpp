@@ -11,6 +11,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/RectTransform.h"
+#include "round/GameOverScript.h"
 #include "round/GameManager.h"
 #include "round/PlayerControllerBase.h"
 
@@ -24,6 +25,7 @@ void Autopilot::Update() {
   }
   if (!gameManager) return;
   if (AnswerPopups()) return;
+  if (againPressesLeft > 0 && AnswerResults()) return;
   Fly();
 }
 
@@ -42,6 +44,33 @@ bool Autopilot::AnswerPopups() {
     if (const auto rect = RectTransform::Of(*later).screenRect()) Tap(rect->center());
   }
   popupSince_.reset();
+  return true;
+}
+
+// True while the results are up: once read, "Again" is pressed.
+bool Autopilot::AnswerResults() {
+  const GameManager& round = *gameManager;
+  GameObject* panel = nullptr;
+  for (const auto& side : {round.gameoverPanelLeft, round.gameoverPanelRight})
+    if (side && side->gameObject().activeInHierarchy()) panel = &side->gameObject();
+  if (!panel) {
+    resultsSince_.reset();
+    return false;
+  }
+  Hold(false, false);
+  const double now = time().unscaledTime;
+  if (!resultsSince_) resultsSince_ = now;
+  if (round.IsRestarting()) {
+    if (!againPressed_) --againPressesLeft;  // the press took: the next round is on its way
+    againPressed_ = true;
+    return true;
+  }
+  if (now - *resultsSince_ < kReadingTime) return true;
+  GameObject* again = panel->FindChild("Sheet/Buttons/Restart Button");
+  if (again && again->activeInHierarchy()) {
+    if (const auto rect = RectTransform::Of(*again).screenRect()) Tap(rect->center());
+  }
+  resultsSince_ = now;  // pressed again a little later should the first press miss
   return true;
 }
 

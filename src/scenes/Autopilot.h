@@ -32,6 +32,9 @@ class Autopilot : public ComponentOf<Autopilot> {
   static constexpr float kDodgeClimbBelow = 7.0f;
 
   Ref<GameManager> gameManager;
+  // How many more times this process presses "Again" on the results after a game over
+  // (--rounds: one process plays many rounds). Process-wide: every round has its own autopilot.
+  static inline int againPressesLeft = 0;
 
   void Update() override;
   void OnDisable() override;
@@ -41,6 +44,7 @@ class Autopilot : public ComponentOf<Autopilot> {
   static constexpr int kDrop = 2;  // a dodge that lets go of the screen
 
   bool AnswerPopups();
+  bool AnswerResults();
   bool Read(bool popupOpen);
   void Fly();
   std::optional<int> DodgeSide(const Vec2& head) const;
@@ -56,6 +60,8 @@ class Autopilot : public ComponentOf<Autopilot> {
   std::optional<Vec2> tapAt_;  // a tap waiting to be lifted
   bool backDown_ = false;
   std::optional<double> popupSince_;
+  std::optional<double> resultsSince_;
+  bool againPressed_ = false;
 };
 
 }  // namespace qm

@@ -1,7 +1,10 @@
 // Buying heads and followers: the coins taken, the ownership and selection recorded.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "economy/Purchases.h"
+#include "economy/SavedStateChange.h"
 #include "EconomyFixture.h"
 
 namespace qm {
@@ -61,6 +64,26 @@ TEST_F(EconomyTest, TwoPurchasesInARowCannotSpendTheSameCoinsTwice) {
   EXPECT_EQ(Purchases::BuyCharacter(CharacterNames::Angel, 15000, false), PurchaseResult::TooFewCoins);
   EXPECT_EQ(Coins(), 5000);
   EXPECT_FALSE(DataStorage::IsCharacterPurchased(CharacterNames::Angel));
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// A purchase broken off between taking the coins and recording the head (a crash, a
+// failing write) leaves the save as it was before: neither the coins gone nor the head owned.
+TEST_F(EconomyTest, AChangeBrokenOffHalfwayLeavesNeitherHalf) {
+  DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, 30000);
+  EXPECT_THROW(SavedStateChange([] {
+                 DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, -28500);
+                 throw std::runtime_error("the game stops here");
+               }),
+               std::runtime_error);
+  EXPECT_EQ(Coins(), 30000);
+  EXPECT_FALSE(DataStorage::IsCharacterPurchased(CharacterNames::Cezar));
+  EXPECT_FALSE(store().InTransaction());
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "platform/TempFolder.h"
 
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
@@ -83,6 +86,40 @@ TEST_F(InitializeTest, SwitchesAndTargetReachTheProcess) {
   EXPECT_TRUE(Initialize::DEBUG_BUILD);
   ASSERT_NE(PluginManager::adsPlugin, nullptr);
   ASSERT_NE(PluginManager::socialPlugin, nullptr);
+}
+
+// A launch whose seeding is cut short (here the save refuses the last default, as a full
+// disk would) keeps neither the flag nor any default, so the next launch seeds them all.
+TEST_F(InitializeTest, ASeedingCutShortLeavesNothingAndTheNextLaunchSeedsAll) {
+  ::qm::testing::TempFolder folder;
+  const std::filesystem::path file = folder / "prefs.sqlite";
+  auto exec = [&](const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close_v2(db);
+  };
+  Prefs::Install(KeyValueStore::Open(file));
+  Prefs::Install(nullptr);
+  exec("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = 'reward_day' "
+       "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  Prefs::Install(KeyValueStore::Open(file));
+  Launch();
+  KeyValueStore& store = Prefs::Store();
+  EXPECT_FALSE(store.HasKey("is_first_session"));
+  EXPECT_FALSE(store.HasKey("currency_BrindleCoin_balance"));
+  EXPECT_FALSE(store.HasKey("character_Robot_purchased"));
+
+  Prefs::Install(nullptr);
+  exec("DROP TRIGGER refuse");
+  Prefs::Install(KeyValueStore::Open(file));
+  Launch();
+  EXPECT_TRUE(Initialize::IS_FIRST_SESSION);
+  EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::BrindleCoin), 5000);
+  EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), 100);
+  EXPECT_EQ(DataStorage::LoadSelectedCharacter(), static_cast<int>(CharacterNames::Robot));
+  EXPECT_TRUE(Prefs::Store().HasKey("reward_day"));
+  Prefs::Install(nullptr);
 }
 
 TEST_F(InitializeTest, APartnerLogoHoldsTheMenuFourSecondsLonger) {

@@ -17,7 +17,8 @@ class RoundLeavingTest : public RoundTest {
 TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause) {
   StartRound();
   const GameManager* first = &round();
-  const Ref<GameManager> firstRound(&round());  // empty once that round is gone (its memory may be reused)
+  // The new round may be built where the old one was: its reference tells them apart.
+  const Ref<GameManager> firstRef(&round());
   EXPECT_EQ(first->currentPlayedRound, 1);
   round().pauseGame(true);
   round().Restart();
@@ -30,7 +31,7 @@ TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause)
   EXPECT_EQ(&round(), first);
   Seconds(0.15);
   Frames(1);
-  ASSERT_FALSE(firstRound);
+  ASSERT_FALSE(firstRef) << "the first round is still there";
   EXPECT_EQ(round().currentPlayedRound, 2);
   EXPECT_FALSE(round().IsRestarting());
 }

@@ -2,6 +2,10 @@
 // settle into the saved state ("xp_count" carry, best score, last level, erasers, coins).
 #include "RoundFixture.h"
 
+#include <sqlite3.h>
+
+#include "platform/TempFolder.h"
+
 #include "core/DataStorage.h"
 #include "core/PrefsNames.h"
 #include "round/LevelManager.h"
@@ -146,6 +150,36 @@ TEST_F(RoundResultsTest, ResultsSettleBestScoreLastLevelErasersAndCoins) {
     EXPECT_EQ(panel.erasersText->text, std::to_string(c.erasers));
     EXPECT_EQ(panel.brindleCoinsText->text, std::to_string(GameOverScript::CoinsForScore(c.score)));
   }
+}
+
+// The settlement is one change: when the save refuses its last part (the coins, as a full
+// disk would), the best score, level, erasers and carried score are not half kept either.
+TEST_F(RoundResultsTest, ASettlementTheSaveRefusesKeepsNoneOfIt) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "prefs.sqlite";
+  Prefs::Install(KeyValueStore::Open(file));
+  DataStorage::SaveHighscore(100);
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = 'currency_BrindleCoin_balance' "
+                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close_v2(db);
+  Prefs::Install(KeyValueStore::Open(file));
+  StartRound();
+  round().levelManager->currentLevel = 3;
+  round().erasersCollected = 2;
+  Score(900);
+  Die(DeathType::EatenDeath);
+  Seconds(2.6);
+  EXPECT_EQ(DataStorage::GetHighscore(), 100);
+  EXPECT_EQ(DataStorage::GetLastLevel(), 0);
+  EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), 0);
+  EXPECT_FALSE(Prefs::Store().HasKey(PrefsNames::REMAINED_XP));
+  EXPECT_EQ(DataStorage::GetCurrentPlayedRound(), 1);  // counted when the round began, on its own
+  Prefs::Install(KeyValueStore::OpenInMemory());
 }
 
 TEST_F(RoundResultsTest, ARoundLeftBeforeItsResultsStoresOnlyTheRoundCount) {

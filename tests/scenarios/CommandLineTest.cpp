@@ -212,7 +212,16 @@ INSTANTIATE_TEST_SUITE_P(Wrong, BadCommandLineTest,
                          ::testing::Values(BadCall{"--target Nowhere"}, BadCall{"--frames 0"},
                                            BadCall{"--fixed-dt 5"}, BadCall{"--report xml"},
                                            BadCall{"--no-such-option"}, BadCall{"--headless --scene Nowhere"},
-                                           BadCall{"--headless --replay /nonexistent/recording.txt"}));
+                                           BadCall{"--headless --replay /nonexistent/recording.txt"},
+                                           // One check for options and recordings: no NaN, no tiny
+                                           // frame, no seed below 0 or beyond what the report can show.
+                                           BadCall{"--fixed-dt nan"}, BadCall{"--fixed-dt 1e-30"},
+                                           BadCall{"--fixed-dt 0.01s"}, BadCall{"--seed -1"},
+                                           BadCall{"--seed 9223372036854775808"},
+                                           BadCall{"--seed 18446744073709551616"}, BadCall{"--frames 1e3"},
+                                           // Refused at the start, not after the run with status 0.
+                                           BadCall{"--headless --frames 5 --record /nonexistent/folder/run.txt"},
+                                           BadCall{"--headless --rounds 2"}, BadCall{"--autoplay --rounds 0"}));
 
 TEST_F(CommandLineTest, ACorruptSaveIsMovedAsideAndTheGameStarts) {
   const std::string garbage = "this is not a database, it is a shopping list";
@@ -360,6 +369,117 @@ TEST_F(CommandLineTest, SigintEndsAHeadlessRunWithEverythingItWasAskedToWrite) {
   report.erase("wall_seconds");
   replay.erase("wall_seconds");
   EXPECT_EQ(report, replay);
+}
+
+}  // namespace
+
+namespace {
+
+// The game run through the shell with `environment` ("NAME=value ...") set; its standard
+// output and errors together.
+RunResult RunGameWithErrors(const std::string& arguments, const std::string& environment = "") {
+  const std::string command = environment + " " + std::string(QM_GAME_BINARY) + " " + arguments + " 2>&1";
+  RunResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  std::array<char, 4096> buffer{};
+  size_t read = 0;
+  while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), read);
+  const int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+using SavesTest = CommandLineTest;
+
+TEST_F(SavesTest, ADataFolderThatCannotBeMadeIsAMessageAndStatusTwo) {
+  { std::ofstream(folder / "taken") << "a file where the folder should be"; }
+  for (const fs::path& place : {folder / "taken", folder / "taken" / "below"}) {
+    SCOPED_TRACE(place.string());
+    const RunResult run = RunGameWithErrors("--headless --frames 5 --data-dir " + place.string());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Contains(run.out, "cannot use the data folder " + place.string())) << run.out;
+  }
+  EXPECT_EQ(ReadFile(folder / "taken"), "a file where the folder should be");
+}
+
+TEST_F(SavesTest, ASecondGameOnTheSaveIsToldAndChangesNothing) {
+  auto first = qm::KeyValueStore::Open(folder / "prefs.sqlite");  // the first game, holding the save
+  first->SetInt("rounds_played", 3);
+  const RunResult run = RunGame("--headless --scene Level --frames 30 --report json" + DataDir());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(Contains(ReadFile(Log()), "is in use by another program (process " + std::to_string(getpid()) + ")"));
+  EXPECT_EQ(first->GetInt("rounds_played"), 3) << "the second game counted its round into the first one's save";
+  first.reset();
+  const RunResult alone = RunGame("--headless --scene Level --frames 30 --report json" + DataDir());
+  ASSERT_EQ(alone.status, 0);
+  EXPECT_EQ(qm::KeyValueStore::Open(folder / "prefs.sqlite")->GetInt("rounds_played"), 4);
+}
+
+TEST_F(SavesTest, ASoundSaveMovedAsideIsNamedAndCanBeRestored) {
+  const fs::path aside = folder / "prefs.sqlite.corrupt-20260101-120000";
+  qm::KeyValueStore::Open(aside)->SetInt("currency_BrindleCoin_balance", 1234);
+  { std::ofstream(folder / "prefs.sqlite.corrupt-20260102-120000") << "shopping list"; }
+  ASSERT_EQ(RunGame("--headless --frames 5" + DataDir()).status, 0);
+  EXPECT_TRUE(Contains(ReadFile(Log()), "quillmere save restore " + aside.string()));
+
+  const RunResult list = RunGame("save list" + DataDir());
+  EXPECT_EQ(list.status, 0);
+  EXPECT_TRUE(Contains(list.out, aside.string() + "  sound, 1 key")) << list.out;
+  EXPECT_TRUE(Contains(list.out, "prefs.sqlite.corrupt-20260102-120000  damaged: ")) << list.out;
+
+  EXPECT_EQ(RunGame("save check " + (folder / "prefs.sqlite.corrupt-20260102-120000").string() + DataDir()).status, 1);
+  EXPECT_EQ(RunGame("save restore " + (folder / "prefs.sqlite.corrupt-20260102-120000").string() + DataDir()).status,
+            1);
+  const RunResult restore = RunGame("save restore " + aside.string() + DataDir());
+  EXPECT_EQ(restore.status, 0) << restore.out;
+  EXPECT_FALSE(fs::exists(aside));
+  EXPECT_EQ(RunGame("save check" + DataDir()).status, 0);
+  EXPECT_EQ(qm::KeyValueStore::Open(folder / "prefs.sqlite")->GetInt("currency_BrindleCoin_balance"), 1234);
+  bool replacedKept = false;
+  for (const auto& entry : fs::directory_iterator(folder))
+    replacedKept |= entry.path().filename().string().starts_with("prefs.sqlite.replaced-");
+  EXPECT_TRUE(replacedKept) << "the save the restore replaced is kept";
+}
+
+TEST_F(SavesTest, TheAutopilotPlaysInAThrowAwayFolderUnlessGivenOne) {
+  const fs::path home = folder / "home";
+  const RunResult run =
+      RunGameWithErrors("--scene Level --autoplay --headless --frames 30", "XDG_DATA_HOME=" + home.string());
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_FALSE(fs::exists(home / "quillmere")) << "a demo played into the player's save";
+  ASSERT_EQ(RunGame("--scene Level --autoplay --headless --frames 30" + DataDir()).status, 0);
+  EXPECT_TRUE(fs::exists(folder / "prefs.sqlite"));
+}
+
+// One process plays the rounds one after another: the autopilot presses "Again" after each
+// game over, and the report lists every round.
+TEST_F(SavesTest, RoundsAreOneProcessPlayingRoundAfterRound) {
+  const RunResult run = RunGame("--headless --scene Level --autoplay --rounds 2 --seed 7 --report json" + DataDir());
+  ASSERT_EQ(run.status, 0);
+  const auto report = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_TRUE(report.is_object()) << run.out;
+  ASSERT_EQ(report["rounds"].size(), 2u) << run.out;
+  EXPECT_EQ(report["rounds"][0]["round"], 1);
+  EXPECT_EQ(report["rounds"][1]["round"], 2);
+  EXPECT_EQ(report["round"], 2) << "a third round was begun";
+  for (const auto& round : report["rounds"]) {
+    EXPECT_GT(round["score"].get<int>(), 0);
+    EXPECT_NE(round["death_type"], "none");
+    EXPECT_GT(round["resident_kb"].get<int>(), 0);
+  }
+  EXPECT_LT(report["rounds"][0]["frame"].get<int>(), report["rounds"][1]["frame"].get<int>());
+  EXPECT_EQ(qm::KeyValueStore::Open(folder / "prefs.sqlite")->GetInt("rounds_played"), 2);
+}
+
+TEST_F(SavesTest, HelpSaysWhereSavesMovedAsideAre) {
+  const RunResult help = RunGameWithErrors("--help", "XDG_DATA_HOME=/some/where");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(Contains(help.out, "/some/where/quillmere/prefs.sqlite")) << help.out;
+  EXPECT_TRUE(Contains(help.out, "prefs.sqlite.corrupt-<date>"));
+  EXPECT_TRUE(Contains(help.out, "quillmere save restore FILE"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // fails or is pressed twice; unlocking items by erasers and by video; the results panel's
 // jump to a head; the back key and the panel stack; the head wearing its items in a round.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "core/DataStorage.h"
 #include "economy/GameOverHandOff.h"
@@ -18,6 +19,7 @@
 #include "round/Initialize.h"
 #include "round/RoundFixture.h"
 #include "scenes/ItemSelectionScene.h"
+#include "platform/TempFolder.h"
 
 namespace qm::testing {
 namespace {
@@ -100,6 +102,34 @@ TEST_F(ItemSelectionSceneTest, BuyingAHeadTakesItsPriceOrShowsTheCoinWarning) {
       EXPECT_EQ(EventCount("Purchase Character", "Character Name"), 1);
     }
   }
+}
+
+// The save refuses the ownership key (as a full disk would) while the price is being taken:
+// the purchase is one change, so the coins stay and the head stays unowned.
+TEST_F(ItemSelectionSceneTest, APurchaseTheSaveRefusesTakesNoCoins) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "prefs.sqlite";
+  Prefs::Install(KeyValueStore::Open(file));
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = 'character_Caezar_purchased' "
+                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close_v2(db);
+  Prefs::Install(KeyValueStore::Open(file));
+  DataStorage::PurchasedCharacter(CharacterNames::Robot);
+  DataStorage::SaveSelectedCharacter(CharacterNames::Robot);
+  DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, 30000);
+  OpenScreen();
+  screen()->ShowCharacterSelectionList();
+  HeadCard(CharacterNames::Cezar).Purchase();
+  EXPECT_EQ(Coins(), 30000);
+  EXPECT_FALSE(DataStorage::IsCharacterPurchased(CharacterNames::Cezar));
+  EXPECT_FALSE(HeadCard(CharacterNames::Cezar).isPurchased);
+  EXPECT_EQ(DataStorage::LoadSelectedCharacter(), static_cast<int>(CharacterNames::Robot));
+  EXPECT_EQ(screen()->characterItemManager->myName, CharacterNames::Robot);
 }
 
 TEST_F(ItemSelectionSceneTest, EscapeUnwindsThePanelsOneByOneThenLeaves) {

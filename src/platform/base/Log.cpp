@@ -1,5 +1,7 @@
 #include "platform/base/Log.h"
 
+#include "platform/base/RotatingFile.h"
+
 #include <fstream>
 #include <iostream>
 
@@ -7,7 +9,7 @@ namespace qm {
 namespace {
 
 struct LogState {
-  std::ofstream file;
+  RotatingFile file;
   Log::Listener listener;
   bool quiet = false;
 };
@@ -31,18 +33,16 @@ const char* Prefix(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view line) {
   LogState& state = State();
   if (!state.quiet) std::cerr << Prefix(level) << line << '\n';
-  if (state.file.is_open()) state.file << Prefix(level) << line << '\n' << std::flush;
+  if (state.file.is_open()) state.file.Append(std::string(Prefix(level)) + std::string(line) + "\n");
   if (state.listener) state.listener(level, line);
 }
 
 void Log::OpenFile(const std::filesystem::path& file) {
   LogState& state = State();
-  state.file.close();
-  state.file.open(file, std::ios::app);
-  if (!state.file) Write(LogLevel::Warning, "cannot write the log file " + file.string());
+  if (!state.file.Open(file)) Write(LogLevel::Warning, "cannot write the log file " + file.string());
 }
 
-void Log::CloseFile() { State().file.close(); }
+void Log::CloseFile() { State().file.Close(); }
 
 Log::Listener Log::SetListener(Listener listener) {
   Listener previous = std::move(State().listener);

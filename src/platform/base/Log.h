@@ -1,5 +1,6 @@
 // Log: the game's diagnostics. Every line goes to stderr and, once a data folder is
-// known, to quillmere.log inside it. Tests can listen to the lines they care about.
+// known, to quillmere.log inside it (kept to a few megabytes: the older lines move to
+// quillmere.log.1 to .3). Tests can listen to the lines they care about.
 #pragma once
 
 #include <filesystem>

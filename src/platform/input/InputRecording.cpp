@@ -3,9 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
+
+#include "platform/base/FieldChecks.h"
 
 namespace qm {
 namespace {
@@ -13,7 +18,7 @@ namespace {
 using Type = InputEvent::Type;
 
 constexpr int kMaxFingerId = 63;
-constexpr float kMaxCoordinate = 1.0e6f;
+constexpr double kMaxCoordinate = 1.0e6;
 
 struct EventName {
   Type type;
@@ -59,18 +64,23 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
+constexpr FieldChecks::Range<double> kCoordinate{-kMaxCoordinate, kMaxCoordinate};
+constexpr FieldChecks::Range<long long> kFrameNumber{1, std::numeric_limits<int64_t>::max()};
+constexpr FieldChecks::Range<long long> kFingerId{0, kMaxFingerId};
+
 template <typename T>
-bool ParseInteger(std::string_view word, T& out) {
-  const auto result = std::from_chars(word.data(), word.data() + word.size(), out);
-  return result.ec == std::errc() && result.ptr == word.data() + word.size();
+bool ParseInteger(std::string_view word, FieldChecks::Range<long long> range, T& out) {
+  std::string error;
+  const auto value = FieldChecks::Integer(word, range, error);
+  if (value) out = static_cast<T>(*value);
+  return value.has_value();
 }
 
-bool ParseFloat(std::string_view word, float& out) {
-  // strtof needs a terminated string; words are short.
-  const std::string text(word);
-  char* end = nullptr;
-  out = std::strtof(text.c_str(), &end);
-  return end == text.c_str() + text.size() && !text.empty() && std::isfinite(out) && std::abs(out) <= kMaxCoordinate;
+bool ParseFloat(std::string_view word, FieldChecks::Range<double> range, float& out) {
+  std::string error;
+  const auto value = FieldChecks::Real(word, range, error);
+  if (value) out = static_cast<float>(*value);
+  return value.has_value();
 }
 
 // Reads the words after the frame number into an event; returns an error text or "".
@@ -81,13 +91,15 @@ std::string ReadEvent(const std::vector<std::string_view>& w, InputEvent& event)
   const size_t args = w.size() - 2;
   if (IsTouch(*type)) {
     if (args != 3) return "a touch event takes a finger id, x and y";
-    if (!ParseInteger(w[2], event.id) || event.id < 0 || event.id > kMaxFingerId) return "bad finger id";
-    if (!ParseFloat(w[3], event.position.x) || !ParseFloat(w[4], event.position.y)) return "bad position";
+    if (!ParseInteger(w[2], kFingerId, event.id)) return "bad finger id";
+    if (!ParseFloat(w[3], kCoordinate, event.position.x) || !ParseFloat(w[4], kCoordinate, event.position.y))
+      return "bad position";
     return "";
   }
   if (IsPointer(*type) || *type == Type::Screen) {
     if (args != 2) return "this event takes x and y";
-    if (!ParseFloat(w[2], event.position.x) || !ParseFloat(w[3], event.position.y)) return "bad position";
+    if (!ParseFloat(w[2], kCoordinate, event.position.x) || !ParseFloat(w[3], kCoordinate, event.position.y))
+      return "bad position";
     if (*type == Type::Screen && (event.position.x < 1 || event.position.y < 1)) return "bad screen size";
     return "";
   }
@@ -105,29 +117,81 @@ std::string ReadEvent(const std::vector<std::string_view>& w, InputEvent& event)
 
 }  // namespace
 
-std::string InputRecording::ToText() const {
+namespace {
+
+std::string HeaderText(std::optional<uint64_t> seed, std::optional<float> fixedDeltaTime) {
   std::ostringstream out;
   out << "quillmere-input 1\n";
   if (seed) out << "seed " << *seed << "\n";
   if (fixedDeltaTime) out << "fixed-dt " << Number(*fixedDeltaTime) << "\n";
+  return out.str();
+}
+
+std::string FrameTimeLine(const RecordedFrameTime& time) {
+  return std::to_string(time.frame) + " frame-time " + Number(time.seconds) + "\n";
+}
+
+std::string EventLine(int64_t frame, const InputEvent& e) {
+  std::ostringstream out;
+  out << frame << ' ' << NameOf(e.type);
+  if (IsTouch(e.type)) out << ' ' << e.id << ' ' << Number(e.position.x) << ' ' << Number(e.position.y);
+  if (IsPointer(e.type) || e.type == Type::Screen) out << ' ' << Number(e.position.x) << ' ' << Number(e.position.y);
+  if (e.type == Type::KeyDown || e.type == Type::KeyUp) out << ' ' << KeyName(e.key);
+  if (e.type == Type::Focus) out << (e.focused ? " in" : " out");
+  out << '\n';
+  return out.str();
+}
+
+}  // namespace
+
+std::string InputRecording::ToText() const {
+  std::string out = HeaderText(seed, fixedDeltaTime);
   size_t nextTime = 0;
   const auto writeTimesUpTo = [&](int64_t frame) {
     for (; nextTime < frameTimes.size() && frameTimes[nextTime].frame <= frame; ++nextTime)
-      out << frameTimes[nextTime].frame << " frame-time " << Number(frameTimes[nextTime].seconds) << '\n';
+      out += FrameTimeLine(frameTimes[nextTime]);
   };
   for (const RecordedEvent& r : events) {
     writeTimesUpTo(r.frame);
-    const InputEvent& e = r.event;
-    out << r.frame << ' ' << NameOf(e.type);
-    if (IsTouch(e.type)) out << ' ' << e.id << ' ' << Number(e.position.x) << ' ' << Number(e.position.y);
-    if (IsPointer(e.type) || e.type == Type::Screen) out << ' ' << Number(e.position.x) << ' ' << Number(e.position.y);
-    if (e.type == Type::KeyDown || e.type == Type::KeyUp) out << ' ' << KeyName(e.key);
-    if (e.type == Type::Focus) out << (e.focused ? " in" : " out");
-    out << '\n';
+    out += EventLine(r.frame, r.event);
   }
   writeTimesUpTo(INT64_MAX);
-  return out.str();
+  return out;
 }
+
+bool InputRecordingWriter::Open(const std::filesystem::path& file, std::optional<uint64_t> seed,
+                                std::optional<float> fixedDeltaTime, std::string* error) {
+  file_ = file;
+  out_ = std::fopen(file.c_str(), "wb");
+  if (!out_) {
+    if (error) *error = "cannot write the recording " + file.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  const std::string header = HeaderText(seed, fixedDeltaTime);
+  failed_ = std::fwrite(header.data(), 1, header.size(), out_) != header.size() || std::fflush(out_) != 0;
+  if (failed_ && error) *error = "cannot write the recording " + file.string() + ": " + std::strerror(errno);
+  return !failed_;
+}
+
+void InputRecordingWriter::Frame(int64_t frame, std::optional<float> seconds, const std::vector<InputEvent>& events) {
+  if (!out_ || failed_) return;
+  std::string lines = seconds ? FrameTimeLine({frame, *seconds}) : std::string();
+  for (const InputEvent& event : events) lines += EventLine(frame, event);
+  if (!lines.empty()) failed_ = std::fwrite(lines.data(), 1, lines.size(), out_) != lines.size();
+}
+
+bool InputRecordingWriter::Close(std::string* error) {
+  if (!out_) return !failed_;
+  failed_ |= std::fclose(out_) != 0;
+  out_ = nullptr;
+  if (failed_ && error) *error = "writing the recording " + file_.string() + " failed (is the disk full?)";
+  return !failed_;
+}
+
+InputRecordingWriter::~InputRecordingWriter() {
+  if (out_) std::fclose(out_);
+}
+
 
 std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::string* error) {
   InputRecording recording;
@@ -152,24 +216,26 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
       continue;
     }
     if (w[0] == "seed") {
-      uint64_t seed = 0;
-      if (w.size() != 2 || !ParseInteger(w[1], seed)) return fail("bad seed");
-      recording.seed = seed;
+      std::string why = "a seed is one number";
+      const auto seed = w.size() == 2 ? FieldChecks::Integer(w[1], FieldChecks::kSeed, why) : std::nullopt;
+      if (!seed) return fail("bad seed: " + why);
+      recording.seed = static_cast<uint64_t>(*seed);
       continue;
     }
     if (w[0] == "fixed-dt") {
-      float dt = 0;
-      if (w.size() != 2 || !ParseFloat(w[1], dt) || dt <= 0.0f || dt > 1.0f) return fail("bad fixed-dt");
-      recording.fixedDeltaTime = dt;
+      std::string why = "fixed-dt is one number";
+      const auto dt = w.size() == 2 ? FieldChecks::Real(w[1], FieldChecks::kFixedFrameTime, why) : std::nullopt;
+      if (!dt) return fail("bad fixed-dt: " + why);
+      recording.fixedDeltaTime = static_cast<float>(*dt);
       continue;
     }
     RecordedEvent recorded;
-    if (w.size() < 2 || !ParseInteger(w[0], recorded.frame) || recorded.frame < 1) return fail("expected a frame number");
+    if (w.size() < 2 || !ParseInteger(w[0], kFrameNumber, recorded.frame)) return fail("expected a frame number");
     if (recorded.frame < lastFrame) return fail("frames must not go back");
     lastFrame = recorded.frame;
     if (w[1] == "frame-time") {
       RecordedFrameTime time{recorded.frame, 0.0f};
-      if (w.size() != 3 || !ParseFloat(w[2], time.seconds) || time.seconds < 0.0f || time.seconds > 1.0f)
+      if (w.size() != 3 || !ParseFloat(w[2], FieldChecks::kFrameLength, time.seconds))
         return fail("frame-time takes the frame's length in seconds, 0 to 1");
       if (!recording.frameTimes.empty() && recording.frameTimes.back().frame == time.frame)
         return fail("a frame has one frame-time");

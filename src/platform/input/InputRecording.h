@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -49,6 +50,25 @@ struct InputRecording {
   static std::optional<InputRecording> Parse(std::string_view text, std::string* error);
   static std::optional<InputRecording> Load(const std::filesystem::path& file, std::string* error);
   bool Save(const std::filesystem::path& file, std::string* error) const;
+};
+
+// Writes a recording while the run goes, frame by frame, so a long run never holds its
+// input in memory. The file is opened before the first frame, so a place that cannot be
+// written is refused at the start, not after the run. The text is that of ToText().
+class InputRecordingWriter {
+ public:
+  bool Open(const std::filesystem::path& file, std::optional<uint64_t> seed, std::optional<float> fixedDeltaTime,
+            std::string* error);
+  // One frame: its length when it was not the fixed step, then its events.
+  void Frame(int64_t frame, std::optional<float> seconds, const std::vector<InputEvent>& events);
+  // Flushes and closes; false (with `error`) if any write failed.
+  bool Close(std::string* error);
+  ~InputRecordingWriter();
+
+ private:
+  std::filesystem::path file_;
+  std::FILE* out_ = nullptr;
+  bool failed_ = false;
 };
 
 // Feeds a recording into the input, frame by frame, before each frame is stepped.

@@ -1,6 +1,8 @@
 #include "platform/localisation/TextFormat.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -39,11 +41,63 @@ std::optional<Item> ParseItem(std::string_view item) {
   return parsed;
 }
 
-std::string Fixed(double value, int decimals, int minIntegerDigits) {
-  char buffer[512];
-  const int width = minIntegerDigits + (decimals > 0 ? decimals + 1 : 0) + (value < 0 ? 1 : 0);
-  std::snprintf(buffer, sizeof buffer, "%0*.*f", width, decimals, value);
-  return buffer;
+// Fixed-point text of a number from decimal digits: `digits` (significant, most first)
+// stand for 0.digits x 10^(exponent + 1); rounds to `decimals` places, halves away from zero.
+std::string FixedFromDigits(bool negative, std::string digits, int exponent, int decimals, int minIntegerDigits,
+                            bool groupThousands) {
+  const int keep = exponent + 1 + decimals;  // digits that stay
+  if (keep < 0) {
+    digits = "0";
+    exponent = 0;
+  } else if (keep < static_cast<int>(digits.size())) {
+    const bool up = digits[static_cast<size_t>(keep)] >= '5';
+    digits.resize(static_cast<size_t>(keep));
+    if (up) {
+      int at = keep - 1;
+      for (; at >= 0 && digits[static_cast<size_t>(at)] == '9'; --at) digits[static_cast<size_t>(at)] = '0';
+      if (at >= 0) {
+        ++digits[static_cast<size_t>(at)];
+      } else {
+        digits.insert(digits.begin(), '1');
+        ++exponent;
+      }
+    }
+  }
+  // The digit at place p (p = exponent for the first digit, counting down) or '0'.
+  const auto digitAt = [&](int place) {
+    const int index = exponent - place;
+    return index >= 0 && index < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(index)] : '0';
+  };
+  std::string whole;
+  for (int place = std::max(exponent, minIntegerDigits - 1); place >= 0; --place) whole += digitAt(place);
+  if (whole.empty()) whole = "0";
+  if (groupThousands)
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(static_cast<size_t>(at), ",");
+  std::string fraction;
+  for (int place = -1; place >= -decimals; --place) fraction += digitAt(place);
+  const bool zero = (whole + fraction).find_first_not_of("0,") == std::string::npos;
+  return (negative && !zero ? "-" : "") + whole + (decimals > 0 ? "." + fraction : "");
+}
+
+std::string FixedWithSignificance(double value, int significant, int decimals, int minIntegerDigits,
+                                  bool groupThousands) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  decimals = std::clamp(decimals, 0, 99);
+  minIntegerDigits = std::clamp(minIntegerDigits, 1, 99);
+  char text[64];  // "d.dddddde+XX"
+  std::snprintf(text, sizeof text, "%.*e", significant - 1, std::fabs(value));
+  std::string digits;
+  const char* at = text;
+  for (; *at && *at != 'e'; ++at)
+    if (*at != '.') digits += *at;
+  const int exponent = *at == 'e' ? std::atoi(at + 1) : 0;
+  return FixedFromDigits(std::signbit(value), digits, exponent, decimals, minIntegerDigits, groupThousands);
+}
+
+std::string Fixed(const FormatArg& arg, double value, int decimals, int minIntegerDigits) {
+  return arg.single ? FixedPoint(static_cast<float>(value), decimals, minIntegerDigits)
+                    : FixedPoint(value, decimals, minIntegerDigits);
 }
 
 std::optional<double> NumberOf(const FormatArg& arg) {
@@ -73,14 +127,14 @@ std::string ApplySpec(const FormatArg& arg, std::string_view formatSpec) {
   if ((kind == 'D' || kind == 'd' || kind == 'F' || kind == 'f') &&
       (formatSpec.size() == 1 || (ParseNumber(formatSpec.substr(1), digits) && digits >= 0 && digits <= 99))) {
     if (kind == 'D' || kind == 'd') return arg.integer ? ZeroPadInteger(*arg.integer, static_cast<int>(digits)) : arg.text;
-    return Fixed(*number, digits < 0 ? 2 : static_cast<int>(digits), 1);
+    return Fixed(arg, *number, digits < 0 ? 2 : static_cast<int>(digits), 1);
   }
   if (IsZeroPattern(formatSpec) && formatSpec.size() <= 64) {
     const size_t point = formatSpec.find('.');
     const int integerDigits = static_cast<int>(point == std::string_view::npos ? formatSpec.size() : point);
     const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(formatSpec.size() - point - 1);
     if (decimals == 0 && arg.integer) return ZeroPadInteger(*arg.integer, integerDigits);
-    return Fixed(*number, decimals, integerDigits);
+    return Fixed(arg, *number, decimals, integerDigits);
   }
   return arg.text;
 }
@@ -101,7 +155,15 @@ void WarnOnce(std::string_view format, const std::string& problem) {
 }  // namespace
 
 FormatArg::FormatArg(double value) : text(InvariantNumber(value)), real(value) {}
-FormatArg::FormatArg(float value) : text(InvariantNumber(value)), real(value) {}
+FormatArg::FormatArg(float value) : text(InvariantNumber(value)), real(value), single(true) {}
+
+std::string FixedPoint(float value, int decimals, int minIntegerDigits, bool groupThousands) {
+  return FixedWithSignificance(value, 7, decimals, minIntegerDigits, groupThousands);
+}
+
+std::string FixedPoint(double value, int decimals, int minIntegerDigits, bool groupThousands) {
+  return FixedWithSignificance(value, 15, decimals, minIntegerDigits, groupThousands);
+}
 
 namespace {
 

@@ -33,6 +33,7 @@ struct FormatArg {
   std::string text;
   std::optional<long long> integer;
   std::optional<double> real;
+  bool single = false;  // `real` came from a float: written with a float's digits
 };
 
 // "{index[,width][:format]}"; format "0", "00", "0.00" (zero padding, fixed decimals), "D3" or
@@ -44,6 +45,14 @@ std::string Format(std::string_view format, const Args&... args) {
   const std::vector<FormatArg> list{FormatArg(args)...};
   return FormatText(format, list);
 }
+
+// A number in fixed-point notation as the runtime the game's data came from writes it: a
+// float is first rounded to 7 significant digits (a double to 15), then to `decimals`
+// places, halves away from zero, so 0.005f with two decimals is "0.01" as on the device.
+// A value that rounds to zero has no sign ("0.00", never "-0.00"). `minIntegerDigits`
+// pads the whole part with zeros; `groupThousands` writes "1,234.50" (the "n2" format).
+std::string FixedPoint(float value, int decimals, int minIntegerDigits = 1, bool groupThousands = false);
+std::string FixedPoint(double value, int decimals, int minIntegerDigits = 1, bool groupThousands = false);
 
 // Invariant decimal text of a number: the shortest form that reads back as the same value
 // (a float 0.1 is "0.1", not the digits of its nearest double).

@@ -9,12 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
+#include "platform/base/RotatingFile.h"
 
 namespace qm {
 namespace {
 
 struct AnalyticsState {
-  std::ofstream file;
+  RotatingFile file;
   std::filesystem::path path;
   Analytics::Listener listener;
 };
@@ -41,19 +42,15 @@ std::string UtcNow() {
 
 void Analytics::Open(const std::filesystem::path& jsonlFile) {
   AnalyticsState& state = State();
-  state.file.close();
-  state.file.clear();
+  state.file.Close();
   state.path = jsonlFile;
   std::error_code ec;
   if (jsonlFile.has_parent_path()) std::filesystem::create_directories(jsonlFile.parent_path(), ec);
-  state.file.open(jsonlFile, std::ios::binary | std::ios::app);
-  if (!state.file) Log::Warning("analytics: cannot write ", jsonlFile.string(), "; events are not recorded");
+  if (!state.file.Open(jsonlFile)) Log::Warning("analytics: cannot write ", jsonlFile.string(), "; events are not recorded");
 }
 
 void Analytics::Close() {
-  AnalyticsState& state = State();
-  state.file.close();
-  state.file.clear();
+  State().file.Close();
 }
 
 void Analytics::CustomEvent(std::string_view name, const std::map<std::string, std::string>& values) {
@@ -63,10 +60,9 @@ void Analytics::CustomEvent(std::string_view name, const std::map<std::string, s
 
   nlohmann::json line = {{"event", name}, {"time", UtcNow()}, {"values", values}};
   // Text from the game may hold invalid UTF-8; it is replaced rather than thrown on.
-  state.file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
-  if (!state.file) {
+  if (!state.file.Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n")) {
     Log::Warning("analytics: writing ", state.path.string(), " failed; events are no longer recorded");
-    state.file.close();
+    state.file.Close();
   }
 }
 

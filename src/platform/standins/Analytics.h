@@ -1,7 +1,8 @@
 // Analytics: the local stand-in for an analytics service. Custom events are appended to
 // analytics.jsonl in the data folder, one JSON object a line:
 //   {"event":"level_end","time":"2024-05-01T12:00:00.123Z","values":{"level":"3"}}
-// Each line is flushed as it is written. Tests listen to the events instead.
+// Each line is flushed as it is written; past a few megabytes the older events move to
+// analytics.jsonl.1 to .3. Tests listen to the events instead.
 #pragma once
 
 #include <filesystem>

@@ -6,10 +6,12 @@
 
 #include <climits>
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <utility>
 
 #include "platform/store/KeyValueStoreFiles.h"
+#include "platform/store/KeyValueStoreLock.h"
 #include "platform/store/KeyValueStoreMemory.h"
 #include "platform/store/KeyValueStoreSchema.h"
 #include "platform/store/KeyValueStoreSql.h"
@@ -20,15 +22,17 @@ namespace qm {
 namespace fs = std::filesystem;
 using namespace kvstore;
 
-KeyValueStore::KeyValueStore(sqlite3* db, fs::path file)
+KeyValueStore::KeyValueStore(sqlite3* db, fs::path file, std::unique_ptr<kvstore::SaveLock> lock)
     : db_(db),
       file_(std::move(file)),
+      lock_(std::move(lock)),
       statements_(std::make_unique<Statements>(db, file_.empty() ? "the in-memory store" : file_.string())) {}
 
 KeyValueStore::~KeyValueStore() {
   statements_.reset();
   if (db_ && sqlite3_close_v2(db_) != SQLITE_OK)
     Log::Error("prefs: closing ", file_.string(), " failed: ", sqlite3_errmsg(db_));
+  lock_.reset();  // only once the file is closed
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
@@ -51,6 +55,17 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);  // a failure shows at open
 
+  // Another game on this save: this one reads it but writes nothing, so neither loses the
+  // other's changes.
+  std::unique_ptr<SaveLock> lock;
+  std::string holder;
+  if (SaveLock::Take(file, lock, holder) == SaveLock::Result::Held) {
+    const std::string why = "the save file " + name + " is in use by " + holder +
+                            "; close the other game to save progress";
+    if (sqlite3* copy = CopyOfSaveInUse(file)) return fromCopy(copy, why);
+    return temporary(why);
+  }
+
   std::string reason;
   if (PathExists(file)) {
     std::error_code sizeError;
@@ -61,14 +76,18 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
       switch (OpenExisting(file, db, reason)) {
         case Verdict::Good: {
           std::string error;
-          if (Prepare(db, false, error)) return std::unique_ptr<KeyValueStore>(new KeyValueStore(db, file));
+          if (Prepare(db, false, error)) return std::unique_ptr<KeyValueStore>(new KeyValueStore(db, file, std::move(lock)));
           sqlite3* copy = CopyIntoMemory(db);
           sqlite3_close_v2(db);
           return fromCopy(copy, error);
         }
-        case Verdict::InUse:
-          return temporary("cannot open the save file " + name + " (" + reason + "); it is left as it is");
-        case Verdict::Unreadable:
+        case Verdict::Unusable: {
+          // A full disk, an I/O error, a lock: the file may be whole. It stays where it is.
+          const std::string why = "cannot open the save file " + name + " (" + reason + "); it is left as it is";
+          if (sqlite3* copy = ReadOnlyCopy(file)) return fromCopy(copy, reason + "; the file is left as it is");
+          return temporary(why);
+        }
+        case Verdict::Damaged:
           break;
       }
     }
@@ -96,7 +115,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
     sqlite3_close_v2(db);
     return temporary("cannot create the save file " + name + " (" + error + ")");
   }
-  return std::unique_ptr<KeyValueStore>(new KeyValueStore(db, file));
+  return std::unique_ptr<KeyValueStore>(new KeyValueStore(db, file, std::move(lock)));
 }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) {
@@ -169,6 +188,34 @@ void KeyValueStore::DeleteKey(std::string_view key) { statements_->Run(statement
 void KeyValueStore::DeleteAll() {
   statements_->Run(statements_->removeAll, "delete all keys", std::nullopt);
   statements_->warnedKeys.clear();
+}
+
+KeyValueStore::Transaction::Transaction(KeyValueStore& store)
+    : store_(store), uncaught_(std::uncaught_exceptions()) {
+  if (store_.transactionDepth_++ > 0) return;
+  store_.statements_->failed = false;
+  std::string error;
+  // IMMEDIATE: the write lock is taken now, so a read-modify-write inside cannot lose a
+  // race with another connection between its read and its write.
+  store_.transactionBegun_ = store_.db_ && Exec(store_.db_, "BEGIN IMMEDIATE", error);
+  if (!store_.transactionBegun_)
+    Log::Error("prefs: cannot begin a transaction on ", store_.statements_->where, ": ",
+               store_.db_ ? error : "the store is not open", "; its writes land one by one");
+}
+
+KeyValueStore::Transaction::~Transaction() {
+  if (--store_.transactionDepth_ > 0 || !store_.transactionBegun_) return;
+  store_.transactionBegun_ = false;
+  Statements& s = *store_.statements_;
+  std::string error;
+  const bool unwinding = std::uncaught_exceptions() > uncaught_;
+  if (!s.failed && !unwinding && Exec(store_.db_, "COMMIT", error)) return;
+  if (error.empty()) error = unwinding ? "an error interrupted it" : "a step inside it failed";
+  Log::Error("prefs: a group of changes to ", s.where, " was not saved (", error, "); the save keeps its state from before");
+  std::string rollbackError;
+  if (sqlite3_get_autocommit(store_.db_) == 0 && !Exec(store_.db_, "ROLLBACK", rollbackError))
+    Log::Error("prefs: cannot roll back on ", s.where, ": ", rollbackError);
+  s.failed = false;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // KeyValueStore: the persistent store of saved state, a SQLite database with one table
 //   prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','float','string')), value NOT NULL)
-// Every write is its own transaction (WAL, synchronous=FULL) so a commit survives a crash.
+// Every write is its own transaction (WAL, synchronous=FULL) so a commit survives a crash;
+// writes that belong together go through one KeyValueStore::Transaction.
 // Reads never fail: an absent key, or a key holding another type, reads as the default.
 #pragma once
 
@@ -12,12 +13,18 @@
 struct sqlite3;
 
 namespace qm {
+namespace kvstore {
+class SaveLock;
+}
 
 class KeyValueStore {
  public:
-  // Opens (or creates) the store in `file`. A file that cannot be opened or fails its
-  // integrity check is moved aside to "<name>.corrupt-<date>" and a fresh store is started;
-  // the move is reported in the log. Never overwrites a file it could not read.
+  // Opens (or creates) the store in `file`. Only a file that SQLite calls corrupt or not a
+  // database (or that holds no store of ours) is moved aside to "<name>.corrupt-<date>",
+  // and a fresh store is started; the move is reported in the log. Any other failure (a
+  // full disk, an I/O error, a save in use by another game) leaves the file where it is
+  // and gives a store that saves nothing, with its values loaded where they can be read.
+  // Never overwrites a file it could not read.
   static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file);
   // A store that lives only as long as this object (tests, --fresh demos).
   static std::unique_ptr<KeyValueStore> OpenInMemory();
@@ -36,15 +43,37 @@ class KeyValueStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  // Writes that belong together (a first-launch seeding, a round's settlement, a purchase)
+  // land together or not at all. The outermost Transaction takes the save's write lock
+  // when it starts and commits when it ends; nested ones join it. If any read or write
+  // inside fails, or an exception is unwinding, the whole transaction is rolled back (and
+  // logged), so no later step acts on a half-written save.
+  class Transaction {
+   public:
+    explicit Transaction(KeyValueStore& store);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    KeyValueStore& store_;
+    int uncaught_;
+  };
+  // Whether a Transaction is open on this store.
+  bool InTransaction() const { return transactionDepth_ > 0; }
+
   // The file behind the store; empty for an in-memory store.
   const std::filesystem::path& file() const { return file_; }
 
  private:
   struct Statements;  // the prepared statements of the store (KeyValueStoreStatements.h)
-  KeyValueStore(sqlite3* db, std::filesystem::path file);
+  KeyValueStore(sqlite3* db, std::filesystem::path file, std::unique_ptr<kvstore::SaveLock> lock = nullptr);
   sqlite3* db_;
   std::filesystem::path file_;
+  std::unique_ptr<kvstore::SaveLock> lock_;  // held while the file is open
   std::unique_ptr<Statements> statements_;
+  int transactionDepth_ = 0;
+  bool transactionBegun_ = false;  // false when BEGIN failed: the writes then land one by one
 };
 
 // Prefs: the process-wide store the game's saved state goes through. The executable

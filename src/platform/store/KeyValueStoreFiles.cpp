@@ -41,7 +41,7 @@ Verdict OpenExisting(const fs::path& file, sqlite3*& db, std::string& reason) {
   for (size_t i = 0; i < kSideSuffixes.size(); ++i) sideExisted[i] = PathExists(WithSuffix(file, kSideSuffixes[i]));
   db = nullptr;
   int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  Verdict verdict = Verdict::Unreadable;
+  Verdict verdict = Verdict::Unusable;
   if (rc == SQLITE_OK) {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // Closing must leave a WAL file alone: a checkpoint would write into the file under test.
@@ -53,13 +53,13 @@ Verdict OpenExisting(const fs::path& file, sqlite3*& db, std::string& reason) {
     }
   } else {
     reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    if (IsTransient(rc)) verdict = Verdict::InUse;
+    if (IsDamage(rc)) verdict = Verdict::Damaged;
   }
   sqlite3_close_v2(db);
   db = nullptr;
   // Opening a WAL database makes empty -wal and -shm files: those are ours to remove, so
   // only what was there before moves aside with the file.
-  if (verdict == Verdict::Unreadable) {
+  if (verdict == Verdict::Damaged) {
     for (size_t i = 0; i < kSideSuffixes.size(); ++i) {
       std::error_code ec;
       if (!sideExisted[i]) fs::remove(WithSuffix(file, kSideSuffixes[i]), ec);
@@ -68,34 +68,40 @@ Verdict OpenExisting(const fs::path& file, sqlite3*& db, std::string& reason) {
   return verdict;
 }
 
-std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
+bool MoveWithSideFiles(const fs::path& from, const fs::path& to, std::string& error) {
+  // Side files first: a database file left without its journal is still whole, while a
+  // stray journal next to a fresh database would be replayed or deleted by SQLite.
+  std::error_code ec;
+  for (const char* suffix : kSideSuffixes) {
+    fs::path side = WithSuffix(from, suffix);
+    if (!PathExists(side)) continue;
+    fs::rename(side, WithSuffix(to, suffix), ec);
+    if (ec) {
+      error = "cannot rename " + side.string() + ": " + ec.message();
+      return false;
+    }
+  }
+  if (PathExists(from)) {
+    fs::rename(from, to, ec);
+    if (ec) {
+      error = "cannot rename " + from.string() + ": " + ec.message();
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<fs::path> MoveAside(const fs::path& file, std::string& error, std::string_view label) {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   for (int n = 1; n < 1000; ++n) {
-    fs::path target = WithSuffix(file, std::string(".corrupt-") + stamp + (n > 1 ? "-" + std::to_string(n) : ""));
+    fs::path target =
+        WithSuffix(file, "." + std::string(label) + "-" + stamp + (n > 1 ? "-" + std::to_string(n) : ""));
     if (PathExists(target) || AnySideFile(target)) continue;
-    // Side files first: a database file left without its journal is still whole, while a
-    // stray journal next to a fresh database would be replayed or deleted by SQLite.
-    std::error_code ec;
-    for (const char* suffix : kSideSuffixes) {
-      fs::path side = WithSuffix(file, suffix);
-      if (!PathExists(side)) continue;
-      fs::rename(side, WithSuffix(target, suffix), ec);
-      if (ec) {
-        error = "cannot rename " + side.string() + ": " + ec.message();
-        return std::nullopt;
-      }
-    }
-    if (PathExists(file)) {
-      fs::rename(file, target, ec);
-      if (ec) {
-        error = "cannot rename it: " + ec.message();
-        return std::nullopt;
-      }
-    }
+    if (!MoveWithSideFiles(file, target, error)) return std::nullopt;
     return target;
   }
   error = "no free name to move it to";

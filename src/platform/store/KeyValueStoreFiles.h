@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/store/KeyValueStoreSchema.h"
 
@@ -21,8 +22,12 @@ bool AnySideFile(const std::filesystem::path& file);
 // connection; otherwise it is closed and `reason` says why.
 Verdict OpenExisting(const std::filesystem::path& file, sqlite3*& db, std::string& reason);
 
-// Renames `file` and its side files to "<file>.corrupt-YYYYMMDD-HHMMSS[-N]" (never over an
-// existing name). Returns the new name of the database file, or nullopt with `error` set.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error);
+// Renames `file` and its side files to "<file>.<label>-YYYYMMDD-HHMMSS[-N]" (never over an
+// existing name); the label is "corrupt" for a damaged save, "replaced" for one a restore
+// put aside. Returns the new name of the database file, or nullopt with `error` set.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error,
+                                               std::string_view label = "corrupt");
+// Renames `from` and its side files to `to` (whose own must not exist).
+bool MoveWithSideFiles(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
 
 }  // namespace qm::kvstore

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/store/KeyValueStoreSchema.h"
+#include "platform/store/KeyValueStoreSql.h"
 #include "platform/base/Log.h"
 
 namespace qm::kvstore {
@@ -66,6 +67,18 @@ sqlite3* ReadOnlyCopy(const fs::path& file) {
                       nullptr) == SQLITE_OK &&
       Check(db, reason) == Verdict::Good)
     copy = CopyIntoMemory(db);
+  sqlite3_close_v2(db);
+  return copy;
+}
+
+sqlite3* CopyOfSaveInUse(const fs::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3* copy = nullptr;
+  std::string reason;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (Check(db, reason) == Verdict::Good) copy = CopyIntoMemory(db);
+  }
   sqlite3_close_v2(db);
   return copy;
 }

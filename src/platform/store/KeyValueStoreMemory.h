@@ -15,5 +15,8 @@ sqlite3* CopyIntoMemory(sqlite3* source);
 // Reads a store that cannot be opened the usual way (in a read-only folder a WAL database
 // cannot make its -shm file) as an unchanging file, and copies it into memory when sound.
 sqlite3* ReadOnlyCopy(const std::filesystem::path& file);
+// Reads a save another game has open (its latest writes included) and copies it into
+// memory when sound; null otherwise.
+sqlite3* CopyOfSaveInUse(const std::filesystem::path& file);
 
 }  // namespace qm::kvstore

@@ -117,9 +117,9 @@ std::string PrefsTableProblem(sqlite3* db, int& rc) {
 
 }  // namespace
 
-bool IsTransient(int rc) {
-  int primary = rc & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+bool IsDamage(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 Verdict Check(sqlite3* db, std::string& reason) {
@@ -127,15 +127,15 @@ Verdict Check(sqlite3* db, std::string& reason) {
   std::optional<std::string> integrity = IntegrityProblems(db, rc);
   if (integrity && !integrity->empty()) {
     reason = "integrity check failed: " + *integrity;
-    return Verdict::Unreadable;
+    return Verdict::Damaged;
   }
   if (integrity) {
     reason = PrefsTableProblem(db, rc);
-    if (!reason.empty()) return Verdict::Unreadable;
+    if (!reason.empty()) return Verdict::Damaged;
     if (rc == SQLITE_OK) return Verdict::Good;
   }
   reason = sqlite3_errmsg(db);
-  return IsTransient(rc) ? Verdict::InUse : Verdict::Unreadable;
+  return IsDamage(rc) ? Verdict::Damaged : Verdict::Unusable;
 }
 
 bool Prepare(sqlite3* db, bool inMemory, std::string& error) {

@@ -8,10 +8,13 @@ struct sqlite3;
 
 namespace qm::kvstore {
 
-enum class Verdict { Good, Unreadable, InUse };
+// Good: a sound store. Damaged: SQLite calls the file corrupt or not a database, or it
+// holds no store of ours; only such a file is moved aside. Unusable: anything else (locked,
+// out of memory, a full disk, an I/O error): the file may be fine, so it stays where it is.
+enum class Verdict { Good, Damaged, Unusable };
 
-// Locked by someone else or out of memory: the file may be fine, so it stays where it is.
-bool IsTransient(int rc);
+// Whether a result code says the file itself is damaged, rather than the way to it.
+bool IsDamage(int rc);
 
 // Checks that an open connection holds a sound store, reading only; `reason` says what is wrong.
 Verdict Check(sqlite3* db, std::string& reason);

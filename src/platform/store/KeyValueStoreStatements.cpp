@@ -36,6 +36,7 @@ void KeyValueStore::Statements::Compile(sqlite3_stmt*& statement, const char* sq
 }
 
 void KeyValueStore::Statements::Fail(std::string_view verb, std::optional<std::string_view> key) {
+  failed = true;
   Log::Error("prefs: cannot ", verb, key ? " key \"" : "", key.value_or(""), key ? "\"" : "", " in ", where, ": ",
              db ? sqlite3_errmsg(db) : "the store is not open");
 }

@@ -31,6 +31,7 @@ struct KeyValueStore::Statements {
   sqlite3_stmt* remove = nullptr;
   sqlite3_stmt* removeAll = nullptr;
   std::set<std::string, std::less<>> warnedKeys;
+  bool failed = false;  // a statement failed since the open transaction began
 
   Statements(sqlite3* database, std::string location);
   ~Statements();

@@ -4,6 +4,8 @@
 #include "platform/audio/TestFiles.h"
 #include "platform/localisation/TextFormat.h"
 
+#include <cmath>
+
 namespace qm::testing {
 namespace {
 
@@ -84,6 +86,46 @@ TEST(TextFormat, NumbersAreWrittenTheSameInEveryLanguage) {
   EXPECT_EQ(InvariantNumber(0.1f), "0.1");
   EXPECT_EQ(Format("{0}|{1}|{2}", 1000000, 0.1f, 'x' - 'x'), "1000000|0.1|0");
 }
+
+struct FixedCase {
+  const char* name;
+  std::string text;
+  const char* expected;
+};
+
+class FixedPointTest : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FixedPointTest, WritesNumbersAsTheDeviceDoes) { EXPECT_EQ(GetParam().text, GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, FixedPointTest,
+    ::testing::Values(
+        // A float is rounded to 7 significant digits before its decimals: 0.005f is
+        // 0.004999999888 in binary, but "0.005" on the device, and so "0.01".
+        FixedCase{"FloatHalfCentRoundsUp", FixedPoint(0.005f, 2), "0.01"},
+        FixedCase{"FloatTwoPointSixSevenFive", FixedPoint(2.675f, 2), "2.68"},
+        FixedCase{"FloatOnePointOneTwoFive", FixedPoint(1.125f, 2), "1.13"},
+        FixedCase{"FloatHalvesAwayFromZero", FixedPoint(-0.125f, 2), "-0.13"},
+        FixedCase{"FloatWholeHalf", FixedPoint(2.5f, 0), "3"},
+        FixedCase{"DoubleKeepsItsOwnDigits", FixedPoint(0.004999, 2), "0.00"},
+        FixedCase{"DoubleHalfCent", FixedPoint(0.005, 2), "0.01"},
+        FixedCase{"NegativeZeroHasNoSign", FixedPoint(-0.0f, 2), "0.00"},
+        FixedCase{"NegativeRoundingToZeroHasNoSign", FixedPoint(-0.004f, 2), "0.00"},
+        FixedCase{"NegativeDoubleRoundingToZero", FixedPoint(-0.0001, 1), "0.0"},
+        FixedCase{"NegativeKeepsItsSign", FixedPoint(-3.1f, 2), "-3.10"},
+        FixedCase{"CarryIntoANewDigit", FixedPoint(9.999f, 2), "10.00"},
+        FixedCase{"BeyondSevenDigitsIsZeros", FixedPoint(123456789.0f, 1), "123456800.0"},
+        FixedCase{"TinyValue", FixedPoint(1e-10f, 2), "0.00"},
+        FixedCase{"NoDecimals", FixedPoint(16.7f, 0), "17"},
+        FixedCase{"PaddedWhole", FixedPoint(5.25f, 1, 3), "005.3"},
+        FixedCase{"GroupsOfThousands", FixedPoint(1234567.5f, 2, 1, true), "1,234,568.00"},
+        FixedCase{"GroupsNegativeSmall", FixedPoint(-999.999f, 2, 1, true), "-1,000.00"},
+        FixedCase{"NotANumber", FixedPoint(std::nanf(""), 2), "NaN"},
+        FixedCase{"Infinite", FixedPoint(-INFINITY, 2), "-Infinity"},
+        FixedCase{"FloatThroughF2", Format("{0:F2}", 0.005f), "0.01"},
+        FixedCase{"FloatThroughZeroPattern", Format("{0:0.00}", -0.001f), "0.00"},
+        FixedCase{"FrameTimePattern", Format("{0:0.0} ms ({1:0.} fps)", 16.65f, 60.06f), "16.7 ms (60 fps)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qm::testing
