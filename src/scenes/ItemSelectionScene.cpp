@@ -165,6 +165,18 @@ GameObject& BuildCurtain(Scene& scene, GameObject& screen, ItemSelectionManager&
 
 }  // namespace
 
+ItemSelectionManager& BuildMainMenuHead(Scene& scene) {
+  BuildPreviewHeadTemplates(scene, kHeadSortingOrder);
+  BuildFollowerTemplates(scene);
+  ItemManager& items = CreateItemManager(scene);
+  ItemSelectionManager& manager = scene.CreateObject("Main Menu Head").AddComponent<ItemSelectionManager>();
+  manager.mainMenu = true;
+  manager.itemManager = items;
+  for (int i = 0; i < 9; ++i)
+    manager.headTemplates.emplace_back(scene.FindTemplate(PreviewHeadTemplateName(static_cast<CharacterNames>(i))));
+  return manager;
+}
+
 void BuildItemSelectionScene(Scene& scene, const LaunchSettings& settings) {
   if (!PluginManager::adsPlugin || !PluginManager::socialPlugin) {
     [[maybe_unused]] const PluginManager registry(settings.target);

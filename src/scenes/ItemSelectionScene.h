@@ -15,6 +15,10 @@ inline constexpr const char* kItemSelectionSceneName = "Item Selection";
 
 void BuildItemSelectionScene(Scene& scene, const LaunchSettings& settings);
 
+// For the main menu: the selected head wearing its items (no follower there), shown by an
+// ItemSelectionManager in its main-menu role at the menu's head position.
+ItemSelectionManager& BuildMainMenuHead(Scene& scene);
+
 namespace item_selection {
 
 // The card lists, built inactive under the screen canvas (ItemSelectionCards.cpp).

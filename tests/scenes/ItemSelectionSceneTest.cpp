@@ -272,5 +272,23 @@ TEST_F(ItemSelectionSceneTest, TheHeadWearsItsSavedItemsInTheRoundAndItsFollower
   EXPECT_EQ(items->followerController->playerCharacter.get(), &head());
 }
 
+TEST_F(ItemSelectionSceneTest, TheMainMenuShowsTheHeadWithItsItemsButNoFollower) {
+  engine.RegisterScene("Main Menu", [](Scene& scene) { BuildMainMenuHead(scene); });
+  DataStorage::SaveAssignedItem(CharacterNames::Robot, "Propler", true);
+  DataStorage::PurchaseFollower(FollowerNames::Ghost);
+  DataStorage::SaveSelectedFollower(FollowerNames::Ghost);
+  ASSERT_TRUE(engine.LoadSceneNow("Main Menu"));
+  Frames(2);
+  ItemSelectionManager* menu = engine.activeScene().FindObjectOfType<ItemSelectionManager>();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->characterItemManager);
+  CharacterItemManagerBase& head = *menu->characterItemManager;
+  EXPECT_EQ(head.myName, CharacterNames::Robot);
+  ASSERT_NE(head.WornVisual(ItemTypes::Hat), nullptr);
+  EXPECT_EQ(head.WornVisual(ItemTypes::Hat)->name, "Propler");
+  EXPECT_FALSE(head.followerController);
+  EXPECT_EQ(head.transform().position(), menu->mainMenuHeadPosition);
+}
+
 }  // namespace
 }  // namespace qm::testing
