@@ -1,8 +1,8 @@
 // Opening the "Item Selection" screen: building the scene (nine head cards, ten follower
 // cards, the panels), its first frame (the preview head with its items and follower, the
 // icon grid of ten items) and drawing that frame once in software at 1080 x 1920 with a
-// read-back. The art is already rasterised (the first visit of a process pays for that once;
-// ColdOpen measures that visit on its own).
+// read-back, as the window loop would. The art is already rasterised: the first visit of a
+// process pays for that once, and ColdOpen measures that visit on its own.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -76,6 +76,7 @@ void BM_OpenItemSelection(benchmark::State& state) {
   for (auto _ : state) OpenOnce(*stage);
 }
 BENCHMARK(BM_OpenItemSelection)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 
 }  // namespace
 }  // namespace qm

@@ -29,8 +29,9 @@ TEST(ItemArt, EveryItemDrawsItsOwnVisiblePicture) {
   }
   EXPECT_EQ(used.size(), 88u);
   for (const auto& entry : std::filesystem::directory_iterator(kSprites / "items"))
-    if (entry.path().extension() == ".svg")
+    if (entry.path().extension() == ".svg") {
       EXPECT_TRUE(used.count("items/" + entry.path().stem().string())) << entry.path() << " belongs to no item";
+    }
 }
 
 }  // namespace
