@@ -1,6 +1,7 @@
 // The shop played headless by a recorded input with a fixed seed: the head list opened by a
 // touch, flipped by the keys to the Alien, bought with Enter, Escape to take the closed list
-// off the stack, and a round started with Enter; prefs.sqlite then holds the balance and the ownership under the keys the save defines.
+// off the stack, and a round started with Enter; prefs.sqlite then holds the balance and
+// the ownership under the keys the save defines.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
