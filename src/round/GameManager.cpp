@@ -2,6 +2,9 @@
 // feedback, notifications and the report of the round.
 #include "round/GameManager.h"
 
+#include "round/CharacterItemManagerBase.h"
+#include "round/ItemManager.h"
+
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
 #include "round/LevelManager.h"
@@ -87,11 +90,22 @@ void GameManager::SpawnPlayer() {
 }
 
 void GameManager::SpawnSelectedFollower() {
+  // The head brings in its follower and puts on its items itself, through its item manager.
+  CharacterItemManagerBase* items = playerController->gameObject().GetComponent<CharacterItemManagerBase>();
+  if (items) {
+    items->playerController = playerController;
+    headItems_ = items;
+    return;
+  }
   FollowerController* follower = SpawnFollower(scene(), *playerController, DataStorage::LoadSelectedFollower());
   if (follower) follower_ = follower->gameObject();
 }
 
 void GameManager::SetFollowerSpriteOrder(int order) {
+  if (CharacterItemManagerBase* items = headItems_.get()) {
+    items->SetSpriteOrder(order);
+    return;
+  }
   if (!follower_) return;
   if (auto* sprite = follower_->GetComponentInChildren<SpriteRenderer>(true)) sprite->sortingOrder = order;
 }

@@ -21,10 +21,12 @@ class Button;
 class Camera;
 class CameraController;
 class CatalogueView;
+class CharacterItemManagerBase;
 class EnergyBarController;
 class GameOverScript;
 class IAdsPlugin;
 class Image;
+class ItemManager;
 class LevelManager;
 class PlayerControllerBase;
 class Text;
@@ -58,7 +60,7 @@ class GameManager : public ComponentOf<GameManager> {
 
   bool isTutorial = false;
   Ref<LevelManager> levelManager;
-  Ref<Component> itemManager;  // the cosmetic item manager, once the economy has one
+  Ref<ItemManager> itemManager;  // the head's worn items and its follower come from it
   std::vector<Ref<GameObject>> playerPrefabs;  // one head template per CharacterNames value
   Ref<GameObject> paperHolePrefab;
   Ref<AudioManager> audioManager;
@@ -161,7 +163,8 @@ class GameManager : public ComponentOf<GameManager> {
   // over the results at game over.
   void SpawnSelectedFollower();
   void SetFollowerSpriteOrder(int order);
-  Ref<GameObject> follower_;
+  Ref<GameObject> follower_;  // a head without an item manager: the follower brought in here
+  Ref<CharacterItemManagerBase> headItems_;
   bool roundEnded_ = false;  // the game over ran: a second skip must not end the round again
 
   // The revive countdown: one step a second; each step starts the next.

@@ -8,7 +8,7 @@
 #include "core/DataStorage.h"
 #include "core/NameTables.h"
 #include "core/PluginManager.h"
-#include "core/StoreProducts.h"
+#include "economy/StoreProducts.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/base/Log.h"

@@ -18,8 +18,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "economy/ItemCatalogue.h"
+#include "round/CharacterItemManagers.h"
 #include "round/EnergyBarController.h"
 #include "round/FollowerController.h"
+#include "round/ItemManager.h"
 #include "economy/FollowerTable.h"
 #include "economy/HeadTable.h"
 #include "round/PlayerControllerBase.h"
@@ -98,6 +101,9 @@ std::unique_ptr<GameObject> MakeHead(Scene& scene, CharacterNames character, con
   PlayerItems& items = head->AddComponent<PlayerItems>();
   items.topAccessoriesParent = top;
   items.topAccessories = TopAccessories(scene);
+  CharacterItemManagerBase& worn =
+      AddCharacterItemManager(*head, character, ItemCatalogue::Game().Of(character), kHeadSortingOrder);
+  worn.playerController = controller;
   return head;
 }
 
@@ -147,12 +153,36 @@ void BuildHeadTemplates(Scene& scene) {
   }
 }
 
+std::string PreviewHeadTemplateName(CharacterNames head) { return "Preview_" + EnumName(head); }
+
+void BuildPreviewHeadTemplates(Scene& scene, int sortingOrder) {
+  const HeadTable& table = HeadTable::Game();
+  SoundLibrary& sounds = scene.engine().System<AudioMixer>().sounds();
+  for (int i = 0; i < HeadTable::kHeadCount; ++i) {
+    const auto character = static_cast<CharacterNames>(i);
+    auto head = GameObject::CreateTemplate(PreviewHeadTemplateName(character));
+    AddSprite(*head, "Body", table.Of(character).sprite, sortingOrder);
+    CharacterItemManagerBase& worn =
+        AddCharacterItemManager(*head, character, ItemCatalogue::Game().Of(character), sortingOrder);
+    worn.characterSound = sounds.Get("head_hello");
+    scene.AddTemplate(std::move(head));
+  }
+}
+
 void BuildFollowerTemplates(Scene& scene) {
   const FollowerTable& table = FollowerTable::Game();
   for (size_t i = 0; i < table.entries().size(); ++i) {
     const auto follower = static_cast<FollowerNames>(i);
     scene.AddTemplate(MakeFollower(follower, table.entries()[i]));
   }
+}
+
+ItemManager& CreateItemManager(Scene& scene) {
+  ItemManager& manager = scene.CreateObject("Item Manager").AddComponent<ItemManager>();
+  manager.currentUnlockPrice = manager.characterItems->currentUnlockPrice();
+  for (size_t i = 0; i < FollowerTable::Game().entries().size(); ++i)
+    manager.followerTemplates.emplace_back(scene.FindTemplate(FollowerTemplateName(static_cast<FollowerNames>(i))));
+  return manager;
 }
 
 EnergyBarController& CreateEnergyBar(Scene& scene) {

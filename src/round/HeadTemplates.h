@@ -13,6 +13,7 @@ namespace qm {
 class EnergyBarController;
 class FollowerController;
 class GameObject;
+class ItemManager;
 class PlayerControllerBase;
 class Scene;
 
@@ -21,7 +22,13 @@ std::string HeadTemplateName(CharacterNames head);
 std::string FollowerTemplateName(FollowerNames follower);
 
 void BuildHeadTemplates(Scene& scene);
+// "Preview_Alien" ... : the heads the menus show, with their item anchors but no flight.
+std::string PreviewHeadTemplateName(CharacterNames head);
+void BuildPreviewHeadTemplates(Scene& scene, int sortingOrder);
 void BuildFollowerTemplates(Scene& scene);
+
+// The scene's item manager, holding the follower templates built above.
+ItemManager& CreateItemManager(Scene& scene);
 
 // The hearts beside the head: a world-space canvas of its own, hidden until the first hit.
 EnergyBarController& CreateEnergyBar(Scene& scene);

@@ -7,6 +7,7 @@
 #include "scenes/CatalogueScene.h"
 #include "scenes/CreditsScene.h"
 #include "scenes/DodgerScene.h"
+#include "scenes/ItemSelectionScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/StartScene.h"
@@ -35,11 +36,13 @@ void RegisterGameScenes(Engine& engine, const LaunchSettings& settings) {
   Register(engine, kTutorialSceneName, [settings](Scene& scene) { BuildTutorialScene(scene, settings); });
   Register(engine, kCatalogueSceneName, [settings](Scene& scene) { BuildCatalogueScene(scene, settings); });
   Register(engine, kDodgerSceneName, [settings](Scene& scene) { BuildDodgerScene(scene, settings); });
+  Register(engine, kItemSelectionSceneName, [settings](Scene& scene) { BuildItemSelectionScene(scene, settings); });
 }
 
 std::vector<std::string_view> GameSceneNames() {
   return {kStartSceneName,   kMainMenuSceneName,  kLevelSceneName,  kCreditsSceneName,
-          kTGFInitSceneName, kTutorialSceneName,  kCatalogueSceneName, kDodgerSceneName};
+          kTGFInitSceneName, kTutorialSceneName,  kCatalogueSceneName, kDodgerSceneName,
+          kItemSelectionSceneName};
 }
 
 }  // namespace qm

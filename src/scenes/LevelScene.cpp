@@ -27,6 +27,7 @@
 #include "round/GameOverScript.h"
 #include "round/HeadTemplates.h"
 #include "round/RoundLayers.h"
+#include "round/ItemManager.h"
 #include "round/RoundWidgets.h"
 #include "round/Toast.h"
 #include "scenes/LevelScenePanels.h"
@@ -143,6 +144,9 @@ void BuildTemplates(Scene& scene, GameManager& round) {
     else GiveHeadItsEyes(*head);
     round.playerPrefabs.emplace_back(head);
   }
+  ItemManager& items = CreateItemManager(scene);
+  items.gameManager = round;
+  round.itemManager = items;
 
   auto hole = GameObject::CreateTemplate("Paper Hole");
   hole->transform().localScale = Vec3(1.4f, 1.4f, 1.0f);

@@ -3,7 +3,7 @@
 #include "RoundFixture.h"
 
 #include "core/DataStorage.h"
-#include "core/StoreProducts.h"
+#include "economy/StoreProducts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -26,6 +26,7 @@
 #include "round/CameraController.h"
 #include "round/EnergyBarController.h"
 #include "round/GameManager.h"
+#include "round/ItemManager.h"
 #include "round/HeadTemplates.h"
 #include "round/PlayerControllerBase.h"
 #include "services/EmptyAdsPlugin.h"
@@ -173,6 +174,7 @@ class RoundHeadTest : public HeadTest {
       round->playerPrefabs.emplace_back(scene().FindTemplate(HeadTemplateName(static_cast<CharacterNames>(i))));
     levels = &scene().CreateObject("Level Manager").AddComponent<LevelManager>();
     round->levelManager = levels;
+    round->itemManager = CreateItemManager(scene());  // the head's follower comes through it
 
     GameObject& rig = scene().CreateObject("Camera Rig");
     cameraController = &rig.AddComponent<CameraController>();

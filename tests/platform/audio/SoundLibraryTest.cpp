@@ -60,6 +60,9 @@ const ShippedSound kShippedSounds[] = {
     {"menu_music", 32 * 60.0 / 100},
     {"round_music", 32 * 60.0 / 140},
     {"invert_music", 16 * 60.0 / 90},
+    {"head_hello", 0.22},
+    {"eraser_spawn", 0.18},
+    {"eraser_scratch", 0.45},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sounds, ShippedSoundTest, ::testing::ValuesIn(kShippedSounds),

@@ -1,5 +1,5 @@
 // StoreProducts: price lookups and the remote tuning keys of the economy values.
-#include "core/StoreProducts.h"
+#include "economy/StoreProducts.h"
 
 #include <array>
 #include <string_view>

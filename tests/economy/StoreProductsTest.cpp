@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "core/StoreProducts.h"
+#include "economy/StoreProducts.h"
 #include "platform/standins/RemoteTuning.h"
 
 namespace qm {

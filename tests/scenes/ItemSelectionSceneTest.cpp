@@ -1,0 +1,294 @@
+// The "Item Selection" scene played through its own cards, icons and offers: buying heads
+// with too few coins, exactly enough and the unlimited switch; free coins for a video that
+// fails or is pressed twice; unlocking items by erasers and by video; the results panel's
+// jump to a head; the back key and the panel stack; the head wearing its items in a round.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "core/DataStorage.h"
+#include "economy/GameOverHandOff.h"
+#include "economy/StoreProducts.h"
+#include "menus/ItemIconScript.h"
+#include "menus/ItemSelectionManager.h"
+#include "menus/SelectionCards.h"
+#include "menus/StoreManager.h"
+#include "menus/WarningPopup.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
+#include "round/CharacterItemManagerBase.h"
+#include "round/Initialize.h"
+#include "round/RoundFixture.h"
+#include "scenes/ItemSelectionScene.h"
+#include "platform/TempFolder.h"
+
+namespace qm::testing {
+namespace {
+
+class ItemSelectionSceneTest : public RoundTest {
+ protected:
+  ItemSelectionSceneTest() {
+    engine.RegisterScene(kItemSelectionSceneName, [](Scene& scene) { BuildItemSelectionScene(scene, LaunchSettings{}); });
+    Initialize::IS_UNLIMITED = false;
+    DataStorage::PurchasedCharacter(CharacterNames::Robot);
+    DataStorage::SaveSelectedCharacter(CharacterNames::Robot);
+  }
+  ~ItemSelectionSceneTest() override { Initialize::IS_UNLIMITED = false; }
+
+  void OpenScreen() {
+    ASSERT_TRUE(engine.LoadSceneNow(kItemSelectionSceneName));
+    Frames(2);
+    ASSERT_NE(screen(), nullptr);
+  }
+  ItemSelectionManager* screen() { return engine.activeScene().FindObjectOfType<ItemSelectionManager>(); }
+  StoreManager& store() { return *screen()->storeManager; }
+  CharacterCardScript& HeadCard(CharacterNames head) { return *screen()->characterCards[static_cast<size_t>(head)]; }
+  static int Coins() { return DataStorage::GetCurrencyBalance(CurrencyName::BrindleCoin); }
+  static int Erasers() { return DataStorage::GetCurrencyBalance(CurrencyName::Eraser); }
+  bool OnStack(const Ref<GameObject>& panel) { return screen()->IsOnStack(panel.get()); }
+  ItemIconScript* Icon(const std::string& item) {
+    for (ItemIconScript* icon : screen()->ItemIcons())
+      if (icon->itemClass && icon->itemClass->itemName == item) return icon;
+    return nullptr;
+  }
+  ItemIconScript* VideoIcon() {
+    for (ItemIconScript* icon : screen()->ItemIcons())
+      if (icon->scratchByVideo) return icon;
+    return nullptr;
+  }
+  // The drawing worn on the shown head for a slot; null for a bare slot.
+  std::string Worn(ItemTypes slot) {
+    GameObject* visual = screen()->characterItemManager->WornVisual(slot);
+    return visual ? visual->name : "";
+  }
+};
+
+struct HeadBuy {
+  const char* name;
+  int coins;
+  bool unlimited;
+  bool bought;
+  int coinsAfter;
+};
+
+TEST_F(ItemSelectionSceneTest, BuyingAHeadTakesItsPriceOrShowsTheCoinWarning) {
+  const int price = StoreProducts::GetCharacterPrice(CharacterNames::Cezar);
+  const HeadBuy cases[] = {
+      {"one coin short", price - 1, false, false, price - 1},
+      {"exactly enough", price, false, true, 0},
+      {"unlimited", 3, true, true, 3},
+  };
+  for (const HeadBuy& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataStorage::DeleteAll();
+    events.clear();
+    DataStorage::PurchasedCharacter(CharacterNames::Robot);
+    DataStorage::SaveSelectedCharacter(CharacterNames::Robot);
+    DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, c.coins);
+    Initialize::IS_UNLIMITED = c.unlimited;
+    OpenScreen();
+    screen()->ShowCharacterSelectionList();
+    Frames(1);
+    HeadCard(CharacterNames::Cezar).Purchase();
+    HeadCard(CharacterNames::Cezar).Purchase();  // a second press buys nothing more
+    Frames(1);
+    EXPECT_EQ(Coins(), c.coinsAfter);
+    EXPECT_EQ(DataStorage::IsCharacterPurchased(CharacterNames::Cezar), c.bought);
+    EXPECT_EQ(Active(screen()->coinWarningPanel), !c.bought);
+    EXPECT_EQ(DataStorage::LoadSelectedCharacter(), static_cast<int>(c.bought ? CharacterNames::Cezar : CharacterNames::Robot));
+    EXPECT_EQ(screen()->characterItemManager->myName, c.bought ? CharacterNames::Cezar : CharacterNames::Robot);
+    if (c.bought) {
+      EXPECT_FALSE(Active(screen()->characterSelectionList));
+      EXPECT_TRUE(OnStack(screen()->characterSelectionList)) << "closed without leaving the stack";
+      EXPECT_EQ(EventCount("Purchase Character", "Character Name"), 1);
+    }
+  }
+}
+
+// The save refuses the ownership key (as a full disk would) while the price is being taken:
+// the purchase is one change, so the coins stay and the head stays unowned.
+TEST_F(ItemSelectionSceneTest, APurchaseTheSaveRefusesTakesNoCoins) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "prefs.sqlite";
+  Prefs::Install(KeyValueStore::Open(file));
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = 'character_Caezar_purchased' "
+                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close_v2(db);
+  Prefs::Install(KeyValueStore::Open(file));
+  DataStorage::PurchasedCharacter(CharacterNames::Robot);
+  DataStorage::SaveSelectedCharacter(CharacterNames::Robot);
+  DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, 30000);
+  OpenScreen();
+  screen()->ShowCharacterSelectionList();
+  HeadCard(CharacterNames::Cezar).Purchase();
+  EXPECT_EQ(Coins(), 30000);
+  EXPECT_FALSE(DataStorage::IsCharacterPurchased(CharacterNames::Cezar));
+  EXPECT_FALSE(HeadCard(CharacterNames::Cezar).isPurchased);
+  EXPECT_EQ(DataStorage::LoadSelectedCharacter(), static_cast<int>(CharacterNames::Robot));
+  EXPECT_EQ(screen()->characterItemManager->myName, CharacterNames::Robot);
+}
+
+TEST_F(ItemSelectionSceneTest, EscapeUnwindsThePanelsOneByOneThenLeaves) {
+  DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, 100);
+  OpenScreen();
+  screen()->ShowCharacterSelectionList();
+  HeadCard(CharacterNames::Alien).Purchase();  // short: the coin warning opens over the list
+  ASSERT_TRUE(Active(screen()->coinWarningPanel));
+  Press(Key::Escape);
+  Frames(30);
+  EXPECT_FALSE(Active(screen()->coinWarningPanel));
+  EXPECT_TRUE(Active(screen()->characterSelectionList));
+  Press(Key::Escape);
+  Frames(30);
+  EXPECT_FALSE(Active(screen()->characterSelectionList));
+  EXPECT_TRUE(screen()->panelStack().empty());
+  EXPECT_FALSE(screen()->leaving());
+  Press(Key::Escape);
+  EXPECT_TRUE(screen()->leaving());
+}
+
+TEST_F(ItemSelectionSceneTest, KeysFlipThroughTheCardsAndEnterPicksTheOneInTheMiddle) {
+  DataStorage::PurchasedCharacter(CharacterNames::Vampire);
+  OpenScreen();
+  screen()->ShowCharacterSelectionList();
+  Frames(1);
+  EXPECT_FLOAT_EQ(screen()->scrollView->horizontalNormalizedPosition(), HeadCard(CharacterNames::Robot).horizontalPosition);
+  Press(Key::Right);
+  Frames(1);
+  EXPECT_FLOAT_EQ(screen()->scrollView->horizontalNormalizedPosition(), HeadCard(CharacterNames::Vampire).horizontalPosition);
+  Press(Key::Enter);
+  Frames(1);
+  EXPECT_EQ(DataStorage::LoadSelectedCharacter(), static_cast<int>(CharacterNames::Vampire));
+  EXPECT_EQ(screen()->characterItemManager->myName, CharacterNames::Vampire);
+}
+
+TEST_F(ItemSelectionSceneTest, FreeCoinsPayOnceForAWatchedVideoAndNothingForAFailedOne) {
+  ads->rewardedReady = true;
+  OpenScreen();
+  const int before = Coins();
+  store().GetBrindleCoinsByVideo();
+  store().GetBrindleCoinsByVideo();  // pressed again while the video plays
+  EXPECT_EQ(ads->Count("ShowRewardedAds"), 1);
+  ads->Play(false);
+  EXPECT_EQ(Coins(), before);
+  store().GetBrindleCoinsByVideo();
+  ads->Play(true);
+  EXPECT_EQ(Coins(), before + StoreProducts::FREE_COIN_PACK_AMOUNT);
+  EXPECT_EQ(StoreProducts::FREE_COIN_PACK_AMOUNT, 1000) << "GooglePlay without a remote value";
+  EXPECT_EQ(EventCount("Watch Video Ad", "Free Coins Reward"), 1);
+  ads->Close(true);  // a late second report pays nothing
+  EXPECT_EQ(Coins(), before + 1000);
+}
+
+TEST_F(ItemSelectionSceneTest, WithNoVideoTheOffersAreOffAndTheWarningSaysSo) {
+  ads->rewardedReady = false;
+  OpenScreen();
+  EXPECT_FALSE(store().freeCoinButton->interactable);
+  EXPECT_FALSE(store().freeEraserButton->interactable);
+  store().GetErasersByVideo();
+  EXPECT_EQ(ads->Count("ShowRewardedAds"), 0);
+  EXPECT_TRUE(screen()->IsOnStack(&screen()->warningPopup->gameObject()));
+  ads->rewardedReady = true;
+  Seconds(3.1);
+  EXPECT_TRUE(store().freeCoinButton->interactable) << "the next poll finds the video";
+}
+
+TEST_F(ItemSelectionSceneTest, ErasersUnlockAndWearAnItemInPlaceOfTheOtherOfItsSlot) {
+  DataStorage::SaveAssignedItem(CharacterNames::Robot, "Propler", true);
+  DataStorage::AddCurrencyItem(CurrencyName::Eraser, 20);
+  DataStorage::SetCharacterUsedVideos(CharacterNames::Robot, 2);  // no video offers: erasers only
+  OpenScreen();
+  EXPECT_EQ(Worn(ItemTypes::Hat), "Propler");
+  ItemIconScript* dish = Icon("Dish");
+  ASSERT_NE(dish, nullptr);
+  dish->SelectItem();
+  EXPECT_TRUE(dish->eraserButton->activeSelf());
+  dish->ClearScratch();
+  dish->ClearScratch();  // rubbed again: one unlock, one price
+  EXPECT_EQ(Erasers(), 0);
+  Seconds(0.4);
+  EXPECT_TRUE(DataStorage::LoadAssignedItem(CharacterNames::Robot, "Dish"));
+  EXPECT_FALSE(DataStorage::LoadAssignedItem(CharacterNames::Robot, "Propler"));
+  EXPECT_EQ(Worn(ItemTypes::Hat), "Dish");
+  EXPECT_FALSE(Icon("Propler")->selectedCheckMark->activeSelf());
+
+  ItemIconScript* lamp = Icon("Lamp");
+  lamp->SelectItem();  // no erasers left
+  EXPECT_TRUE(Active(screen()->eraserWarningPanel));
+  EXPECT_FALSE(DataStorage::LoadUnLockedItem(CharacterNames::Robot, "Lamp"));
+}
+
+TEST_F(ItemSelectionSceneTest, AVideoUnlockPaysOnlyWhenWatchedAndCountsTheHeadsVideos) {
+  ads->rewardedReady = true;
+  OpenScreen();
+  ItemIconScript* icon = VideoIcon();
+  ASSERT_NE(icon, nullptr);
+  const std::string item = icon->itemClass->itemName;
+  icon->SelectItem();
+  icon->SelectItem();
+  EXPECT_EQ(ads->Count("ShowRewardedAds"), 1);
+  ads->Play(false);
+  EXPECT_FALSE(DataStorage::LoadUnLockedItem(CharacterNames::Robot, item));
+  EXPECT_EQ(DataStorage::GetCharacterUsedVideos(CharacterNames::Robot), 0);
+  icon->SelectItem();
+  ads->Play(true);
+  Seconds(0.4);
+  EXPECT_TRUE(DataStorage::LoadAssignedItem(CharacterNames::Robot, item));
+  EXPECT_EQ(DataStorage::GetCharacterUsedVideos(CharacterNames::Robot), 1);
+  EXPECT_EQ(Worn(icon->itemClass->itemType), item);
+}
+
+TEST_F(ItemSelectionSceneTest, TheResultsOfferOpensTheHeadListOffTheStack) {
+  ItemSelectionHandOff::lastAvailableCharacter = CharacterNames::Angel;
+  ItemSelectionHandOff::showLastAvailableCharacter = true;
+  OpenScreen();
+  EXPECT_FALSE(Active(screen()->characterSelectionList));
+  Seconds(0.6);
+  EXPECT_TRUE(Active(screen()->characterSelectionList));
+  EXPECT_FALSE(ItemSelectionHandOff::showLastAvailableCharacter);
+  EXPECT_FLOAT_EQ(screen()->scrollView->horizontalNormalizedPosition(), HeadCard(CharacterNames::Angel).horizontalPosition);
+  Press(Key::Escape);
+  EXPECT_TRUE(screen()->leaving()) << "the jump's list is not on the stack";
+}
+
+TEST_F(ItemSelectionSceneTest, TheHeadWearsItsSavedItemsInTheRoundAndItsFollowerComesAlong) {
+  DataStorage::SaveAssignedItem(CharacterNames::Robot, "Glasses02", true);
+  DataStorage::SaveAssignedItem(CharacterNames::Robot, "Springs", true);
+  DataStorage::PurchaseFollower(FollowerNames::Ghost);
+  DataStorage::SaveSelectedFollower(FollowerNames::Ghost);
+  StartRound();
+  Frames(1);
+  auto* items = head().gameObject().GetComponent<CharacterItemManagerBase>();
+  ASSERT_NE(items, nullptr);
+  ASSERT_NE(items->WornVisual(ItemTypes::Glass), nullptr);
+  EXPECT_EQ(items->WornVisual(ItemTypes::Glass)->name, "Glasses02");
+  EXPECT_EQ(items->WornVisual(ItemTypes::OutFit)->name, "Springs");
+  EXPECT_EQ(items->WornVisual(ItemTypes::Hat), nullptr);
+  ASSERT_TRUE(items->followerController);
+  EXPECT_EQ(items->followerController->playerCharacter.get(), &head());
+}
+
+TEST_F(ItemSelectionSceneTest, TheMainMenuShowsTheHeadWithItsItemsButNoFollower) {
+  engine.RegisterScene("Main Menu", [](Scene& scene) { BuildMainMenuHead(scene); });
+  DataStorage::SaveAssignedItem(CharacterNames::Robot, "Propler", true);
+  DataStorage::PurchaseFollower(FollowerNames::Ghost);
+  DataStorage::SaveSelectedFollower(FollowerNames::Ghost);
+  ASSERT_TRUE(engine.LoadSceneNow("Main Menu"));
+  Frames(2);
+  ItemSelectionManager* menu = engine.activeScene().FindObjectOfType<ItemSelectionManager>();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->characterItemManager);
+  CharacterItemManagerBase& head = *menu->characterItemManager;
+  EXPECT_EQ(head.myName, CharacterNames::Robot);
+  ASSERT_NE(head.WornVisual(ItemTypes::Hat), nullptr);
+  EXPECT_EQ(head.WornVisual(ItemTypes::Hat)->name, "Propler");
+  EXPECT_FALSE(head.followerController);
+  EXPECT_EQ(head.transform().position(), menu->mainMenuHeadPosition);
+}
+
+}  // namespace
+}  // namespace qm::testing
