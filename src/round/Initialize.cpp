@@ -35,7 +35,7 @@ constexpr int kFirstLaunchCoins = 5000;
 void Initialize::Start() {
   Log::Info("Initializing...");
   time().targetFrameRate = 60;
-  PluginManager registry(targetAppStore);
+  PluginManager registry(targetAppStore, &scene());
   SetOptions();
   StartCoroutine(VersionStep());
 }
