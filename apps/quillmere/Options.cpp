@@ -61,6 +61,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_option("--height", o.windowHeight, "Window height in pixels (default 960)")->check(CLI::Range(160, 16384));
   app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
 
+  // The house advert network, for players and tests.
+  app.add_option("--ads", o.adsMode, "Adverts: fill (always), none (never fill), fail (fail to start), skip (skipped)")
+      ->check(CLI::IsMember({"fill", "none", "fail", "skip"}))
+      ->option_text("MODE");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

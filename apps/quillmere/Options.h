@@ -26,6 +26,7 @@ struct Options {
   int windowWidth = 540;
   int windowHeight = 960;
   bool fullscreen = false;
+  std::string adsMode;  // empty: the advert network's settings as they are
 };
 
 // Parses the command line. On --help or a bad option it prints what it has to say and

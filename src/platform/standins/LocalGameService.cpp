@@ -8,22 +8,10 @@
 #include "platform/base/Log.h"
 
 namespace qm {
-namespace {
-std::unique_ptr<LocalGameService>& SharedSlot() {
-  static std::unique_ptr<LocalGameService> shared;
-  return shared;
-}
-}  // namespace
-
 LocalGameService& LocalGameService::Shared() {
-  auto& slot = SharedSlot();
-  if (!slot) slot = std::make_unique<LocalGameService>(GameServiceTables::Open({}));
-  return *slot;
-}
-
-void LocalGameService::OpenShared(const std::filesystem::path& databaseFile) {
-  auto& slot = SharedSlot();
-  slot = std::make_unique<LocalGameService>(GameServiceTables::Open(databaseFile));
+  // Never destroyed: the social service holds on to it until the very end of the process.
+  static LocalGameService* shared = new LocalGameService(GameServiceTables::Open({}));
+  return *shared;
 }
 
 LocalGameService::LocalGameService(std::unique_ptr<GameServiceTables> tables) : tables_(std::move(tables)) {}

@@ -26,9 +26,10 @@ class LocalGameService {
   // The process's service, on the saved-state database once OpenShared was called (in
   // memory until then).
   static LocalGameService& Shared();
-  static void OpenShared(const std::filesystem::path& databaseFile);
 
   explicit LocalGameService(std::unique_ptr<GameServiceTables> tables);
+  // Keeps everything in these tables from now on (the run's saved-state database).
+  void Attach(std::unique_ptr<GameServiceTables> tables) { tables_ = std::move(tables); }
 
   bool Authenticate() const { return tables_ != nullptr; }
   static constexpr const char* kLocalPlayer = "You";

@@ -1,0 +1,101 @@
+// Rounds with the real advert service: the DaridEzer service over the local advert network,
+// its house adverts drawn over the round, in each of the network's modes.
+#include "RoundFixture.h"
+
+#include "core/DataStorage.h"
+#include "platform/standins/AdNetwork.h"
+#include "platform/standins/LocalGameService.h"
+#include "platform/ui/Button.h"
+#include "round/LevelManager.h"
+#include "services/DaridEzerAdsPlugin.h"
+#include "services/ServiceOverlay.h"
+
+namespace qm::testing {
+namespace {
+
+class HouseAdvertRoundTest : public RoundTest {
+ protected:
+  HouseAdvertRoundTest() { InstallServiceOverlay(engine, AdNetwork::Shared(), LocalGameService::Shared()); }
+
+  void UseNetwork(const char* mode) {
+    AdNetworkSettings quick;
+    quick.loadSeconds = 0.5;
+    quick.videoSeconds = 3.0;
+    quick.interstitialSeconds = 4.0;
+    AdNetwork::Shared().Configure(*AdNetworkSettings::WithMode(quick, mode), 11);
+    PluginManager::adsPlugin = std::make_unique<DaridEzerAdsPlugin>(AdNetwork::Shared());
+    ads = nullptr;  // the test double is gone
+  }
+  bool CardUp() const { return engine.persistentScene().Find("Service Overlay/House Advert") != nullptr; }
+  bool OfferUp() { return Active(round().revivePanel); }
+  bool ResultsUp() {
+    return Active(Ref<GameObject>(Find("World Canvas/Results Right"))) ||
+           Active(Ref<GameObject>(Find("World Canvas/Results Left")));
+  }
+};
+
+struct ReviveCase {
+  const char* mode;
+  bool offered;
+  bool cardShown;
+  bool revived;
+};
+
+TEST_F(HouseAdvertRoundTest, TheReviveIsPaidOnlyByAVideoWatchedToTheEnd) {
+  const ReviveCase cases[] = {
+      {"fill", true, true, true},
+      {"skip", true, true, false},
+      {"fail", true, false, false},
+      {"none", false, false, false},
+  };
+  for (const ReviveCase& c : cases) {
+    SCOPED_TRACE(c.mode);
+    UseNetwork(c.mode);
+    StartRound();
+    Seconds(1.0);  // the network's first video loads
+    Score(1200);
+    Die(DeathType::BulletHitDeath);
+    ASSERT_EQ(OfferUp(), c.offered);
+    if (c.offered) {
+      round().reviveButton->onClick.Invoke();
+      Seconds(0.5);
+      EXPECT_EQ(CardUp(), c.cardShown);
+      EXPECT_EQ(engine.time.timeScale, c.cardShown ? 0.0f : 1.0f) << "the video freezes the round";
+      if (c.cardShown) {
+        Press(Key::Escape);  // the advert takes the back key: the dead round does not leave behind it
+        EXPECT_FALSE(round().IsRestarting());
+      }
+      Seconds(4.0);
+      EXPECT_FALSE(CardUp());
+    }
+    EXPECT_EQ(round().reviveUsed, c.revived);
+    EXPECT_EQ(head().IsDead(), !c.revived);
+    EXPECT_EQ(EventCount("Watch Video Ad", "Revive Reward"), c.revived ? 1 : 0);
+    Seconds(3.0);
+    EXPECT_EQ(ResultsUp(), !c.revived);
+    events.clear();
+  }
+}
+
+TEST_F(HouseAdvertRoundTest, EveryThirdRoundEndsWithAnInterstitialThatFreezesTheRoundUntilItCloses) {
+  UseNetwork("fill");
+  Initialize::FORCE_SHOW_ADS_ON = true;
+  DataStorage::SetCurrentPlayedRound(2);  // this is the third round
+  StartRound();
+  Seconds(1.0);
+  ASSERT_TRUE(PluginManager::adsPlugin->IsInterstitialAdAvailable()) << "the round start asked for one";
+  Die(DeathType::BulletHitDeath);  // below the revive's 500 points
+  Seconds(0.7);
+  ASSERT_TRUE(CardUp());
+  EXPECT_EQ(engine.time.timeScale, 0.0f);
+  EXPECT_TRUE(ResultsUp()) << "the results wait behind the advert";
+  Seconds(4.5);  // it closes itself
+  EXPECT_FALSE(CardUp());
+  EXPECT_EQ(engine.time.timeScale, 1.0f);
+  Seconds(1.0);
+  EXPECT_TRUE(PluginManager::adsPlugin->IsInterstitialAdAvailable()) << "the next one was asked for";
+  Initialize::FORCE_SHOW_ADS_ON = false;
+}
+
+}  // namespace
+}  // namespace qm::testing
