@@ -2,6 +2,7 @@
 #include "services/GameServiceViews.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
@@ -10,7 +11,6 @@
 #include "platform/localisation/TextFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -37,7 +37,6 @@ Panel BuildPanel(Scene& scene, GameObject& canvas, GameServiceViews& views, cons
   Picture(scene, sheet, "Icon", Vec2(-330.0f, 680.0f), Vec2(150.0f, 150.0f), sprite);
   Label(scene, sheet, "Title", Vec2(60.0f, 680.0f), Vec2(640.0f, 110.0f), 68);
   GameObject& list = Widget(scene, sheet, "List", Vec2(0.0f, -10.0f), kListSize);
-  list.AddComponent<RectMask2D>();
   list.AddComponent<Image>().color = Vec4(1.0f, 1.0f, 1.0f, 0.0f);  // catches drags between rows
   ScrollRect& scroll = list.AddComponent<ScrollRect>();
   scroll.horizontal = false;
@@ -69,6 +68,17 @@ GameObject& Row(Scene& scene, GameObject& rows, int index, int count) {
   return Widget(scene, rows, "Row " + std::to_string(index + 1), Vec2(0.0f, y), Vec2(kListSize.x, kRowHeight - 10.0f));
 }
 
+// Rows scrolled past the list's edges are put away whole: the list keeps inside its sheet.
+void ShowRowsInside(GameObject& rows) {
+  const float offset = RectTransform::Of(rows).anchoredPosition().y;
+  const float reach = kListSize.y * 0.5f + 1.0f;
+  for (const auto& child : rows.children()) {
+    const float y = offset + RectTransform::Of(*child).anchoredPosition().y;
+    const bool inside = std::abs(y) + (kRowHeight - 10.0f) * 0.5f <= reach;
+    if (child->activeSelf() != inside) child->SetActive(inside);
+  }
+}
+
 void OpenAtTop(GameObject& rows) {
   if (GameObject* list = rows.parent())
     if (ScrollRect* scroll = list->GetComponent<ScrollRect>()) scroll->SetVerticalNormalizedPosition(1.0f);
@@ -94,7 +104,7 @@ GameServiceViews& GameServiceViews::Build(Scene& scene, GameObject& canvas, cons
   views.achievementsPanel = *feats.panel;
   views.achievementRows = *feats.rows;
 
-  GameObject& toast = Widget(scene, canvas, "Achievement Toast", Vec2(0.0f, 760.0f), Vec2(860.0f, 170.0f));
+  GameObject& toast = Widget(scene, canvas, "Achievement Toast", Vec2(0.0f, -860.0f), Vec2(860.0f, 170.0f));
   toast.AddComponent<Image>().sprite = "panel";
   toast.GetComponent<Image>()->raycastTarget = false;
   Picture(scene, toast, "Badge", Vec2(-340.0f, 0.0f), Vec2(130.0f, 130.0f), "achievement_badge");
@@ -147,6 +157,8 @@ void GameServiceViews::Close() {
 
 void GameServiceViews::Update() {
   if (toast && toast->activeSelf() && time().unscaledTime >= toastUntil_) toast->SetActive(false);
+  if (leaderboardPanel && leaderboardPanel->activeSelf() && leaderboardRows) ShowRowsInside(*leaderboardRows);
+  if (achievementsPanel && achievementsPanel->activeSelf() && achievementRows) ShowRowsInside(*achievementRows);
   if (isOpen() && input().backKeyDown()) {
     input().ConsumeKeyDown(Key::Escape);  // the scene behind does not also go back
     Close();
@@ -175,7 +187,7 @@ void GameServiceViews::FillLeaderboard() {
     RowText(here, row, "Place", -380.0f, 100.0f, 48, std::to_string(i + 1), TextAnchor::MiddleCenter);
     RowText(here, row, "Score", -150.0f, 300.0f, 54, std::to_string(s.score), TextAnchor::MiddleLeft);
     RowText(here, row, "Head", 120.0f, 220.0f, 38, Translate("Character Names/" + s.detail), TextAnchor::MiddleLeft);
-    RowText(here, row, "Date", 340.0f, 200.0f, 28, s.submitted.substr(0, 10), TextAnchor::MiddleRight);
+    RowText(here, row, "Date", 310.0f, 200.0f, 28, s.submitted.substr(0, 10), TextAnchor::MiddleRight);
   }
   OpenAtTop(rows);
 }
@@ -199,7 +211,7 @@ void GameServiceViews::FillAchievements() {
                                           : ReplaceAll(ReplaceAll(Translate("Game Service/Steps"), "NNNN",
                                                                   std::to_string(a.stepsDone)),
                                                        "XXXX", std::to_string(a.stepsNeeded));
-    Text& steps = RowText(here, row, "Progress", 330.0f, 200.0f, 34, progress, TextAnchor::MiddleRight);
+    Text& steps = RowText(here, row, "Progress", 300.0f, 200.0f, 34, progress, TextAnchor::MiddleRight);
     if (!unlocked) {
       name.color = Vec4(kInk.x, kInk.y, kInk.z, 0.55f);  // greyed until earned
       steps.color = name.color;

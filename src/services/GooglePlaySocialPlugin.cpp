@@ -57,11 +57,10 @@ AchievementSettings AchievementSettings::Load(const std::filesystem::path& file)
         if (!fields.IsObject(entry, path)) continue;
         fields.OnlyKeys(entry, path, {"id", "steps"});
         const std::string id = fields.RequiredString(entry, "id", path);
-        const float steps = fields.Number(entry, "steps", path, 1.0f, 1.0f, 100000.0f);
         bool known = false;
         for (Entry& e : settings.achievements)
           if (e.id == id) {
-            e.steps = static_cast<int>(steps);
+            e.steps = static_cast<int>(fields.Number(entry, "steps", path, static_cast<float>(e.steps), 1.0f, 100000.0f));
             known = true;
           }
         if (!known && !id.empty()) fields.Error(path, "no achievement is named \"" + id + "\"");

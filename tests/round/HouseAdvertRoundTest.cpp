@@ -7,7 +7,9 @@
 #include "platform/standins/LocalGameService.h"
 #include "platform/ui/Button.h"
 #include "round/LevelManager.h"
+#include "platform/ui/Text.h"
 #include "services/DaridEzerAdsPlugin.h"
+#include "services/GooglePlaySocialPlugin.h"
 #include "services/ServiceOverlay.h"
 
 namespace qm::testing {
@@ -95,6 +97,51 @@ TEST_F(HouseAdvertRoundTest, EveryThirdRoundEndsWithAnInterstitialThatFreezesThe
   Seconds(1.0);
   EXPECT_TRUE(PluginManager::adsPlugin->IsInterstitialAdAvailable()) << "the next one was asked for";
   Initialize::FORCE_SHOW_ADS_ON = false;
+}
+
+TEST_F(HouseAdvertRoundTest, AVideoEndingAfterItsRoundIsGoneRevivesNobody) {
+  UseNetwork("fill");
+  StartRound();
+  Seconds(1.0);
+  Score(1200);
+  Die(DeathType::BulletHitDeath);
+  round().reviveButton->onClick.Invoke();
+  Seconds(0.5);
+  ASSERT_TRUE(CardUp());
+  ASSERT_TRUE(engine.LoadSceneNow(kLevelSceneName));  // the round goes while the video plays
+  Seconds(4.0);
+  EXPECT_FALSE(CardUp());
+  EXPECT_FALSE(round().reviveUsed);
+  EXPECT_FALSE(head().IsDead());
+  EXPECT_EQ(EventCount("Watch Video Ad", "Revive Reward"), 0);
+}
+
+TEST_F(HouseAdvertRoundTest, TheResultsLeaderboardOpensOverTheRoundAndTheBackKeyOnlyClosesIt) {
+  UseNetwork("none");
+  LocalGameService::Shared().Attach(GameServiceTables::Open({}));
+  PluginManager::socialPlugin = std::make_unique<GooglePlaySocialPlugin>(true);
+  social = nullptr;
+  StartRound();
+  Score(450);  // a new best, too little for a revive
+  Die(DeathType::BulletHitDeath);
+  Seconds(3.0);
+  ASSERT_TRUE(ResultsUp());
+  GameObject* button = Find("World Canvas/Results Right/Sheet/Buttons/Leaderboard Button");
+  if (!button) button = Find("World Canvas/Results Left/Sheet/Buttons/Leaderboard Button");
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<Button>()->onClick.Invoke();
+  Frames(1);
+  GameObject* view = engine.persistentScene().Find("Service Overlay/Leaderboard View");
+  ASSERT_NE(view, nullptr);
+  GameObject* score = view->FindChild("Sheet/List/Rows/Row 1/Score");
+  ASSERT_NE(score, nullptr);
+  EXPECT_EQ(score->GetComponent<Text>()->text, "450");
+  Press(Key::Escape);
+  Frames(1);
+  EXPECT_EQ(engine.persistentScene().Find("Service Overlay/Leaderboard View"), nullptr);
+  EXPECT_FALSE(round().IsRestarting()) << "the back key closed the view, not the round";
+  Press(Key::Escape);
+  EXPECT_TRUE(round().IsRestarting()) << "with the view gone the back key leaves as before";
 }
 
 }  // namespace
