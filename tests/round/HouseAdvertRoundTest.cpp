@@ -7,6 +7,7 @@
 #include "platform/standins/LocalGameService.h"
 #include "platform/ui/Button.h"
 #include "round/LevelManager.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/DaridEzerAdsPlugin.h"
 #include "services/GooglePlaySocialPlugin.h"
@@ -97,6 +98,31 @@ TEST_F(HouseAdvertRoundTest, EveryThirdRoundEndsWithAnInterstitialThatFreezesThe
   Seconds(1.0);
   EXPECT_TRUE(PluginManager::adsPlugin->IsInterstitialAdAvailable()) << "the next one was asked for";
   Initialize::FORCE_SHOW_ADS_ON = false;
+}
+
+TEST_F(HouseAdvertRoundTest, TappingTheSkipControlEndsTheVideoWithoutTheRevive) {
+  UseNetwork("fill");
+  StartRound();
+  Seconds(1.0);
+  Score(1200);
+  Die(DeathType::BulletHitDeath);
+  round().reviveButton->onClick.Invoke();
+  Seconds(0.5);
+  GameObject* control = engine.persistentScene().Find("Service Overlay/House Advert/Control");
+  EXPECT_EQ(control, nullptr) << "no skip control in the first second";
+  Seconds(1.0);
+  control = engine.persistentScene().Find("Service Overlay/House Advert/Control");
+  ASSERT_NE(control, nullptr);
+  const auto rect = RectTransform::Of(*control).screenRect();
+  ASSERT_TRUE(rect);
+  engine.input.Inject({InputEvent::Type::PointerDown, 0, rect->center(), Key::Escape, true});
+  Frames(1);
+  engine.input.Inject({InputEvent::Type::PointerUp, 0, rect->center(), Key::Escape, true});
+  Frames(2);
+  EXPECT_FALSE(CardUp());
+  EXPECT_FALSE(round().reviveUsed);
+  Seconds(1.0);
+  EXPECT_TRUE(ResultsUp());
 }
 
 TEST_F(HouseAdvertRoundTest, AVideoEndingAfterItsRoundIsGoneRevivesNobody) {
