@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/input/Input.h"
@@ -111,6 +113,7 @@ GameServiceViews& GameServiceViews::Build(Scene& scene, GameObject& canvas, cons
   views.toastText = Label(scene, toast, "Text", Vec2(70.0f, 0.0f), Vec2(680.0f, 150.0f), 44);
   toast.SetActive(false);
   views.toast = toast;
+  views.sounds = canvas.GetComponent<AudioSource>();
   return views;
 }
 
@@ -150,7 +153,12 @@ void GameServiceViews::Open(LocalGameService::View view) {
   }
 }
 
+void GameServiceViews::Play(const char* sound) {
+  if (AudioSource* source = sounds.get()) source->PlayOneShot(engine().System<AudioMixer>().sounds().Get(sound));
+}
+
 void GameServiceViews::Close() {
+  if (isOpen()) Play("button_click");
   if (leaderboardPanel) leaderboardPanel->SetActive(false);
   if (achievementsPanel) achievementsPanel->SetActive(false);
 }
@@ -224,6 +232,7 @@ void GameServiceViews::ShowUnlocked(const std::string& id) {
   if (!toast || !toastText) return;
   toastText->text = Translate("Game Service/Achievement Unlocked") + "\n" + Translate("Achievements/" + id);
   toast->SetActive(true);
+  Play("achievement_unlocked");
   toastUntil_ = time().unscaledTime + kToastSeconds;
 }
 
@@ -233,7 +242,7 @@ const MethodTable* GameServiceViews::Methods() const {
 }
 
 void GameServiceViews::RemapReferences(const CloneMap& map) {
-  map.RemapAll(leaderboardPanel, achievementsPanel, toast, leaderboardRows, achievementRows, toastText);
+  map.RemapAll(leaderboardPanel, achievementsPanel, toast, leaderboardRows, achievementRows, toastText, sounds);
 }
 
 }  // namespace qm

@@ -12,6 +12,7 @@
 
 namespace qm {
 
+class AudioSource;
 class Scene;
 class Text;
 
@@ -25,6 +26,7 @@ class GameServiceViews : public ComponentOf<GameServiceViews> {
   Ref<GameObject> leaderboardPanel, achievementsPanel, toast;
   Ref<GameObject> leaderboardRows, achievementRows;  // the scrolled contents
   Ref<Text> toastText;
+  Ref<AudioSource> sounds;
 
   static GameServiceViews& Build(Scene& scene, GameObject& canvas, const std::string& leaderboardId);
 
@@ -44,6 +46,7 @@ class GameServiceViews : public ComponentOf<GameServiceViews> {
   void FillAchievements();
   void ClearRows(GameObject& rows);
   std::string Translate(std::string_view phrase);
+  void Play(const char* sound);
   double toastUntil_ = -1.0;
 };
 

@@ -9,6 +9,8 @@
 #include "core/DataStorage.h"
 #include "core/Enumerations.h"
 #include "core/NameTables.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/input/Input.h"
@@ -58,6 +60,7 @@ HouseAdvertView& HouseAdvertView::Build(Scene& scene, GameObject& canvas) {
   view.controlButton = control.gameObject();
   view.controlText = *caption;
   card.SetActive(false);
+  view.sounds = canvas.GetComponent<AudioSource>();
   return view;
 }
 
@@ -111,6 +114,11 @@ void HouseAdvertView::Show(const AdNetwork::Showing& showing) {
   if (controlText)
     controlText->text = Translate(showing.kind == AdKind::RewardedVideo ? "House Ads/Skip" : "House Ads/Close");
   card->SetActive(true);
+  Play("advert_jingle");
+}
+
+void HouseAdvertView::Play(const char* sound) {
+  if (AudioSource* source = sounds.get()) source->PlayOneShot(engine().System<AudioMixer>().sounds().Get(sound));
 }
 
 void HouseAdvertView::Refresh(const AdNetwork::Showing& showing) {
@@ -126,6 +134,7 @@ void HouseAdvertView::Refresh(const AdNetwork::Showing& showing) {
 
 void HouseAdvertView::UseControl() {
   if (!network || !network->showing()) return;
+  Play("button_click");
   if (network->showing()->kind == AdKind::RewardedVideo) {
     network->Skip();
   } else {
@@ -144,7 +153,7 @@ const MethodTable* HouseAdvertView::Methods() const {
 }
 
 void HouseAdvertView::RemapReferences(const CloneMap& map) {
-  map.RemapAll(card, picture, kindText, titleText, bodyText, countdownText, controlButton, controlText);
+  map.RemapAll(card, picture, kindText, titleText, bodyText, countdownText, controlButton, controlText, sounds);
 }
 
 }  // namespace qm

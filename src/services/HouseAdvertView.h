@@ -16,6 +16,7 @@
 
 namespace qm {
 
+class AudioSource;
 class Image;
 class Scene;
 class Text;
@@ -35,6 +36,7 @@ class HouseAdvertView : public ComponentOf<HouseAdvertView> {
   Ref<Text> kindText, titleText, bodyText, countdownText;
   Ref<GameObject> controlButton;
   Ref<Text> controlText;
+  Ref<AudioSource> sounds;  // the jingle when a card comes up, the click of its control
 
   // Builds the card under `canvas` (hidden) and the view that drives it.
   static HouseAdvertView& Build(Scene& scene, GameObject& canvas);
@@ -54,6 +56,7 @@ class HouseAdvertView : public ComponentOf<HouseAdvertView> {
   void Show(const AdNetwork::Showing& showing);
   void Refresh(const AdNetwork::Showing& showing);
   std::string Translate(std::string_view phrase);
+  void Play(const char* sound);
   std::optional<uint32_t> shownCreative_;
   std::optional<AdKind> shownKind_;
 };

@@ -1,5 +1,6 @@
 #include "services/ServiceOverlay.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/standins/AdNetworkPump.h"
@@ -18,6 +19,7 @@ void InstallServiceOverlay(Engine& engine, AdNetwork& network, LocalGameService&
   Scene& scene = engine.persistentScene();
   GameObject& canvasObject = scene.CreateObject("Service Overlay");
   canvasObject.AddComponent<Canvas>().sortingOrder = kOverlaySortingOrder;
+  canvasObject.AddComponent<AudioSource>().outputGroup = "SFX";
   GameServiceViews& views = GameServiceViews::Build(
       scene, canvasObject, AchievementSettings::Load(AchievementSettings::DefaultFile()).leaderboardId);
   views.service = &service;

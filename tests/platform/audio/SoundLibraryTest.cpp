@@ -60,6 +60,8 @@ const ShippedSound kShippedSounds[] = {
     {"menu_music", 32 * 60.0 / 100},
     {"round_music", 32 * 60.0 / 140},
     {"invert_music", 16 * 60.0 / 90},
+    {"advert_jingle", 0.7},
+    {"achievement_unlocked", 0.8},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sounds, ShippedSoundTest, ::testing::ValuesIn(kShippedSounds),
