@@ -97,10 +97,14 @@ void HouseAdvertView::Update() {
   }
   if (shownCreative_ != showing->creative || shownKind_ != showing->kind) Show(*showing);
   Refresh(*showing);
-  if (input().backKeyDown()) {
-    input().ConsumeKeyDown(Key::Escape);
-    if (showing->controlShown()) UseControl();
+  // Back, Enter or Space use the card's control once it is shown; nothing behind the card hears them.
+  bool pressed = false;
+  for (const Key key : {Key::Escape, Key::Enter, Key::Space}) {
+    if (!input().GetKeyDown(key)) continue;
+    input().ConsumeKeyDown(key);
+    pressed = true;
   }
+  if (pressed && showing->controlShown()) UseControl();
 }
 
 void HouseAdvertView::Show(const AdNetwork::Showing& showing) {

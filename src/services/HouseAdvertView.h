@@ -2,8 +2,8 @@
 // whatever scene is in front: a paper card for a head or follower the player has not got
 // yet, the spinner or the daily reward. A rewarded video counts down to its reward and
 // offers a skip control once the network allows it; an interstitial offers a close control.
-// The card takes every touch and the back key while it is up (the back key uses the card's
-// control once it is shown). Headless the same card runs its course on the network's clock.
+// The card takes every touch and the back, Enter and Space keys while it is up (they use the
+// card's control once it is shown).
 #pragma once
 
 #include <cstdint>
