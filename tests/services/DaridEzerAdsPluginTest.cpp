@@ -105,6 +105,65 @@ TEST_F(AdsTest, TheStaticInterstitialIsNeverLoadedOnDaridEzerAndroid) {
   }
 }
 
+struct EventLine {
+  AdEvent event;
+  AdEventArgs args;
+  const char* line;
+};
+
+// Every event the service subscribes to, and the line it writes.
+TEST_F(AdsTest, EachNetworkEventLogsItsLine) {
+  const EventLine cases[] = {
+      {AdEvent::InterstitialLoaded, {"S1", ""}, "Interstitial Load Success. - S1"},
+      {AdEvent::InterstitialLoadFailed, {"S1", "why"}, "Interstitial Load Failed. - S1 ---- why"},
+      {AdEvent::InterstitialPresented, {"S1", ""}, "Interstitial Ad Present. - S1"},
+      {AdEvent::InterstitialClicked, {"S1", ""}, "Interstitial Ad Click. - S1"},
+      {AdEvent::InterstitialDismissed, {"S1", ""}, "Interstitial Ad Dismiss. - S1"},
+      {AdEvent::SplashClicked, {"S2", ""}, "splashADClick,slotID:S2"},
+      {AdEvent::SplashDismissed, {"S2", ""}, "splashDismiss,slotID:S2"},
+      {AdEvent::SplashPresented, {"S2", ""}, "splashPresentSuccess,slotID:S2"},
+      {AdEvent::SplashFailed, {"S2", "why"}, "splashPresentFail,slotID:S2,reason:why"},
+      {AdEvent::RewardVideoPresented, {}, "rewardVideoADPresentSuccess"},
+      {AdEvent::RewardVideoCompleted, {}, "rewardVideoPresentComplete..."},
+      {AdEvent::RewardVideoFailed, {"", "why"}, "rewardVideoADPresentFail,reason:why"},
+      {AdEvent::RewardVideoSkipped, {}, "rewardVideoADPresentSkip"},
+      {AdEvent::BannerClicked, {"B", ""}, "bannerBeClicked,slotID: B"},
+      {AdEvent::BannerLoadFailed, {"B", "why"}, "bannerLoadFailed, slotID: B, reason: why"},
+      {AdEvent::BannerLoaded, {"B", ""}, "bannerLoadComplete,slotID: B"},
+      {AdEvent::BannerDismissed, {"B", ""}, "bannerPresentScreenDismissed,slotID: B"},
+  };
+  Open(Mode("fill"));
+  EXPECT_TRUE(Saw("Initializing Zavaz Iduz Ads"));
+  for (const EventLine& c : cases) {
+    SCOPED_TRACE(c.line);
+    seen.clear();
+    network.Inject(c.event, c.args);
+    network.DeliverEvents();
+    EXPECT_TRUE(Saw(c.line));
+  }
+  EXPECT_EQ(network.subscriberCount(AdEvent::InterstitialShowFailed), 0) << "not subscribed";
+  plugin->removeDelegates();
+  for (const EventLine& c : cases) {
+    const bool banner = std::string(c.line).rfind("banner", 0) == 0;
+    EXPECT_EQ(network.subscriberCount(c.event), banner ? 1 : 0) << c.line;
+  }
+}
+
+TEST_F(AdsTest, TheSplashShowsAtTheEmptyPlacementAndTheSuiteIsNotThere) {
+  Open(Mode("fill"));
+  plugin->showSplash();
+  Seconds(0.1);
+  EXPECT_TRUE(Saw("showSplash..."));
+  EXPECT_TRUE(Saw("splashPresentSuccess,slotID:"));
+  Seconds(4.0);
+  EXPECT_TRUE(Saw("splashDismiss,slotID:"));
+  seen.clear();
+  plugin->ShowTestingSuite();
+  EXPECT_TRUE(Saw("DaridEzer ads: the testing suite is not implemented by this SDK"));
+  plugin->requestRewardedAd();
+  EXPECT_TRUE(Saw("DaridEzer rewarded ads requested automatically."));
+}
+
 // ---- each reward once ----
 
 TEST_F(AdsTest, AVideoAnsweredTwicePaysOnce) {
