@@ -156,6 +156,18 @@ TEST_F(GameServiceTest, ScoresAndStepsAreKeptInTheSaveAcrossRuns) {
   EXPECT_EQ(Prefs::Store().GetInt("player_highscore", -1), -1) << "the prefs table is left alone";
 }
 
+TEST_F(GameServiceTest, ASaveThatCannotBeOpenedLeavesTheServiceWorkingFromMemory) {
+  const auto notADatabase = temp_.path() / "prefs.sqlite";
+  std::filesystem::create_directories(notADatabase);  // a folder where the file should be
+  auto service = Service(notADatabase);
+  GooglePlaySocialPlugin social(true, *service, Builtin());
+  social.SumbitScoreToLeaderboard(900);
+  social.UnlockBeCool();
+  EXPECT_EQ(service->TopScores(social.settings().leaderboardId, 5).size(), 1u);
+  EXPECT_EQ(unlocked, std::vector<std::string>{"BeCool"});
+  EXPECT_TRUE(std::filesystem::is_directory(notADatabase)) << "left as it was";
+}
+
 TEST_F(GameServiceTest, SignInIsTheLocalPlayerAndTheViewsOpenWhereSomethingDrawsThem) {
   auto service = Service();
   GooglePlaySocialPlugin social(true, *service, Builtin());
