@@ -170,5 +170,37 @@ TEST_F(HouseAdvertRoundTest, TheResultsLeaderboardOpensOverTheRoundAndTheBackKey
   EXPECT_TRUE(round().IsRestarting()) << "with the view gone the back key leaves as before";
 }
 
+TEST_F(HouseAdvertRoundTest, ALongLeaderboardScrollsInsideItsSheet) {
+  LocalGameService::Shared().Attach(GameServiceTables::Open({}));
+  const std::string board = AchievementSettings::Load(AchievementSettings::DefaultFile()).leaderboardId;
+  for (int i = 1; i <= 20; ++i) LocalGameService::Shared().ReportScore(board, i * 100, "Robot");
+  StartRound();
+  ASSERT_TRUE(LocalGameService::Shared().OpenView(LocalGameService::View::Leaderboard));
+  Frames(2);
+  GameObject* rows = engine.persistentScene().Find("Service Overlay/Leaderboard View/Sheet/List/Rows");
+  ASSERT_NE(rows, nullptr);
+  auto shown = [&](int row) {
+    GameObject* found = rows->FindChild("Row " + std::to_string(row));
+    return found && found->activeSelf();
+  };
+  EXPECT_TRUE(shown(1));
+  EXPECT_EQ(rows->FindChild("Row 1/Score")->GetComponent<Text>()->text, "2000") << "best first";
+  EXPECT_FALSE(shown(15)) << "below the sheet";
+  GameObject* list = engine.persistentScene().Find("Service Overlay/Leaderboard View/Sheet/List");
+  const auto rect = RectTransform::Of(*list).screenRect();
+  ASSERT_TRUE(rect);
+  Vec2 at = rect->center();
+  engine.input.Inject({InputEvent::Type::PointerDown, 0, at, Key::Escape, true});
+  for (int step = 0; step < 20; ++step) {  // drag the list up
+    Frames(1);
+    at.y += 40.0f;
+    engine.input.Inject({InputEvent::Type::PointerMove, 0, at, Key::Escape, true});
+  }
+  engine.input.Inject({InputEvent::Type::PointerUp, 0, at, Key::Escape, true});
+  Frames(30);
+  EXPECT_FALSE(shown(1)) << "scrolled out at the top";
+  EXPECT_TRUE(shown(15));
+}
+
 }  // namespace
 }  // namespace qm::testing
