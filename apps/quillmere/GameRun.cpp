@@ -25,6 +25,9 @@
 #include "platform/standins/VersionFeed.h"
 #include "scenes/StartScene.h"
 #include "menus/LanguageChoice.h"
+#include "platform/standins/AdNetwork.h"
+#include "platform/standins/LocalGameService.h"
+#include "services/ServiceOverlay.h"
 
 namespace qm {
 namespace {
@@ -98,6 +101,20 @@ std::optional<int64_t> FrameLimit(const Options& options, const InputRecording* 
   return std::nullopt;
 }
 
+// The house advert network and the local game service of this run: the network's settings
+// from assets/, the data folder's copy over them, then --ads; the game service's tables
+// in the saved-state database.
+void OpenServices(const Options& options, uint64_t seed) {
+  const std::filesystem::path saves = Prefs::Store().file();
+  AdNetworkSettings ads =
+      AdNetworkSettings::Load(std::filesystem::path(QM_SOURCE_ASSETS) / "services" / "ad_network.json", {});
+  if (!saves.empty()) ads = AdNetworkSettings::Load(saves.parent_path() / "ad_network.json", ads);
+  if (!options.adsMode.empty()) ads = AdNetworkSettings::WithMode(ads, options.adsMode).value_or(ads);
+  // Its own stream from the run's seed, so adverts never shift the round's draws.
+  AdNetwork::Shared().Configure(ads, seed ^ 0x9E3779B97F4A7C15ull);
+  LocalGameService::Shared().Attach(GameServiceTables::Open(saves));
+}
+
 uint64_t ChooseSeed(const Options& options, const InputRecording* replay) {
   if (options.seed) return *options.seed;
   if (replay && replay->seed) return *replay->seed;
@@ -159,6 +176,8 @@ int RunGame(const Options& options) {
   const uint64_t seed = ChooseSeed(options, replay ? &*replay : nullptr);
   const float frameTime = ChooseFrameTime(options, replay ? &*replay : nullptr);
   Engine engine(seed);
+  OpenServices(options, seed);
+  InstallServiceOverlay(engine, AdNetwork::Shared(), LocalGameService::Shared());
   RegisterGameScenes(engine, options.launch);
   ApplyStartLanguage(engine, options.language);
   const std::string firstScene = options.scene.empty() ? std::string(kStartSceneName) : options.scene;

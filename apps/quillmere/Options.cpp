@@ -118,6 +118,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
                  "Spanish, French, Italian, Japanese, Portuguese(Brazil) (default: the saved one, else the desktop's)")
       ->option_text("NAME")
       ->check(CLI::IsMember(languages));
+  // The house advert network, for players and tests.
+  app.add_option("--ads", o.adsMode, "Adverts: fill (always), none (never fill), fail (fail to start), skip (skipped)")
+      ->check(CLI::IsMember({"fill", "none", "fail", "skip"}))
+      ->option_text("MODE");
 
   try {
     app.parse(argc, argv);

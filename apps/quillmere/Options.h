@@ -42,6 +42,7 @@ struct Options {
   // --width or --height was given: a headless screenshot then has that size too.
   bool windowSizeGiven = false;
   std::optional<std::string> language;  // --language: one of the nine interface languages
+  std::string adsMode;  // empty: the advert network's settings as they are
 };
 
 // Command-line checks built on FieldChecks, so an option refuses what a recording refuses

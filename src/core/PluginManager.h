@@ -16,12 +16,14 @@
 namespace qm {
 
 class Animator;
+class Scene;
 class WarningPopup;
 
 class PluginManager {
  public:
-  // Records the target and fills the service slots it uses.
-  explicit PluginManager(TargetAppstore target);
+  // Records the target and fills the service slots it uses. `scene` is the start-up
+  // scene, where the local-notification start-up object is found on the targets that use it.
+  explicit PluginManager(TargetAppstore target, Scene* scene = nullptr);
 
   static inline TargetAppstore targetAppStore = TargetAppstore::Appstore;
   static inline std::unique_ptr<IAdsPlugin> adsPlugin;

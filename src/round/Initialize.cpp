@@ -38,13 +38,14 @@ constexpr int kFirstLaunchCoins = 5000;
 
 void Initialize::Start() {
   Log::Info("Initializing...");
-  PrepareProcess(time());
+  PrepareProcess(time(), &scene());
   StartCoroutine(VersionStep());
 }
 
-void Initialize::PrepareProcess(Time& clocks) {
+// `scene`, when given, is where the registry looks for the start-up's own services.
+void Initialize::PrepareProcess(Time& clocks, Scene* scene) {
   clocks.targetFrameRate = 60;
-  PluginManager registry(targetAppStore);
+  PluginManager registry(targetAppStore, scene);
   SetOptions();
 }
 

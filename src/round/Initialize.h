@@ -9,6 +9,7 @@
 namespace qm {
 
 class Animator;
+class Scene;
 class Toggle;
 
 class Initialize : public ComponentOf<Initialize> {
@@ -32,7 +33,7 @@ class Initialize : public ComponentOf<Initialize> {
   // What start-up does before its version step: the frame rate, the services registry,
   // the developer switches and the first-launch seeding. A run started in another scene
   // (--scene) does this too, so the process is the same as after start-up.
-  void PrepareProcess(Time& clocks);
+  void PrepareProcess(Time& clocks, Scene* scene = nullptr);
   void SetOptions();
   // The version notice's way on when the player keeps the old version.
   void GoToGame();

@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "round/GameOverScript.h"
 #include "round/GameManager.h"
@@ -25,8 +26,29 @@ void Autopilot::Update() {
   }
   if (!gameManager) return;
   if (AnswerPopups()) return;
+  if (AcceptRevive()) return;
   if (againPressesLeft > 0 && AnswerResults()) return;
   Fly();
+}
+
+// A revive on offer is taken: the autopilot watches the video, once, after reading the panel.
+bool Autopilot::AcceptRevive() {
+  const GameManager& round = *gameManager;
+  const Button* button = round.reviveButton.get();
+  const bool offered = round.revivePanel && round.revivePanel->activeInHierarchy() && button &&
+                       button->interactable && !round.reviveUsed;
+  if (!offered) {
+    reviveOfferedAt_.reset();
+    reviveTapped_ = false;
+    return false;
+  }
+  const double now = time().unscaledTime;
+  if (!reviveOfferedAt_) reviveOfferedAt_ = now;
+  if (reviveTapped_ || now - *reviveOfferedAt_ < kReadingTime) return true;
+  Hold(false, false);
+  if (const auto rect = RectTransform::Of(button->gameObject()).screenRect()) Tap(rect->center());
+  reviveTapped_ = true;
+  return true;
 }
 
 void Autopilot::OnDisable() { Hold(false, false); }

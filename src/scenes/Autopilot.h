@@ -1,7 +1,7 @@
 // Autopilot: plays a round on its own for headless and demo runs. It touches the screen
 // as a player would: the left half, the right half or both to fly the head to the star
 // and hover on it until it bursts, the back key to close a catalogue page, and a tap on
-// "Later" when the round asks for a rating. It sidesteps shots that would pass close to the head.
+// "Later" when the round asks for a rating, and the revive button when a revive is offered. It sidesteps shots that would pass close to the head.
 #pragma once
 
 #include <optional>
@@ -45,6 +45,7 @@ class Autopilot : public ComponentOf<Autopilot> {
 
   bool AnswerPopups();
   bool AnswerResults();
+  bool AcceptRevive();
   bool Read(bool popupOpen);
   void Fly();
   std::optional<int> DodgeSide(const Vec2& head) const;
@@ -62,6 +63,8 @@ class Autopilot : public ComponentOf<Autopilot> {
   std::optional<double> popupSince_;
   std::optional<double> resultsSince_;
   bool againPressed_ = false;
+  std::optional<double> reviveOfferedAt_;
+  bool reviveTapped_ = false;
 };
 
 }  // namespace qm

@@ -287,6 +287,23 @@ TEST_F(CommandLineTest, ACorruptSaveIsMovedAsideAndTheGameStarts) {
   EXPECT_NE(text.find("corrupt"), std::string::npos);
 }
 
+// --ads reaches the house advert network: the round's first interstitial fills or does not.
+TEST_F(CommandLineTest, TheAdsOptionSetsWhetherTheAdvertNetworkFills) {
+  struct Case {
+    const char* mode;
+    const char* line;
+  };
+  for (const Case c : {Case{"fill", "Interstitial Load Success. - ROUNDEND"},
+                       Case{"none", "Interstitial Load Failed. - ROUNDEND ---- no fill"}}) {
+    SCOPED_TRACE(c.mode);
+    fs::remove(Log());
+    const RunResult run = RunGame(std::string("--headless --scene Level --frames 150 --ads ") + c.mode + DataDir());
+    ASSERT_EQ(run.status, 0);
+    EXPECT_NE(ReadFile(Log()).find(c.line), std::string::npos);
+  }
+  EXPECT_EQ(RunGame("--headless --ads sometimes" + DataDir()).status, 2);
+}
+
 }  // namespace
 
 namespace {

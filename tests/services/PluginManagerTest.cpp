@@ -10,9 +10,26 @@
 #include "platform/base/Log.h"
 #include "services/EmptyAdsPlugin.h"
 #include "services/EmptySocialPlugin.h"
+#include "services/DaridEzerAdsPlugin.h"
+#include "services/GooglePlaySocialPlugin.h"
+#include "services/PlatformControls.h"
+#include "platform/engine/Engine.h"
+#include "platform/standins/AdNetwork.h"
 
 namespace qm {
 namespace {
+
+// Stands in for the local-notification start-up the registry starts on DaridEzer_Android.
+class NotificationStartSpy : public ComponentOf<NotificationStartSpy> {
+ public:
+  int started = 0;
+  void InitializePushNotification() { ++started; }
+  const MethodTable* Methods() const override {
+    static const MethodTable table =
+        MethodTable().Add("InitializePushNotification", &NotificationStartSpy::InitializePushNotification);
+    return &table;
+  }
+};
 
 class PluginManagerTest : public ::testing::Test {
  protected:
@@ -28,6 +45,7 @@ class PluginManagerTest : public ::testing::Test {
     PluginManager::targetAppStore = TargetAppstore::Appstore;
     PluginManager::adsPlugin.reset();
     PluginManager::socialPlugin.reset();
+    PluginManager::storeRatingPlugin.reset();
   }
 
   bool Logged(const std::string& line) const {
@@ -42,39 +60,95 @@ class PluginManagerTest : public ::testing::Test {
 
 struct TargetCase {
   TargetAppstore target;
-  bool allReady;  // logs "All plugins are ready..."
+  bool allReady;       // logs "All plugins are ready..."
+  bool darIdEzerAds;   // the house adverts of the DaridEzer network, else the empty service
+  bool gameService;    // the local game service, else the empty one
+  bool rating;         // a rating service fills its slot
 };
 
-// Every target leaves the advert and social slots filled, so no caller finds them empty.
-TEST_F(PluginManagerTest, EveryTargetGetsAnAdvertAndASocialService) {
+// Every slot a caller uses on a target holds a service; the table is the README's.
+TEST_F(PluginManagerTest, EachTargetFillsItsSlotsAsTheTableSays) {
   const TargetCase cases[] = {
-      {TargetAppstore::Appstore, true},       {TargetAppstore::GooglePlay, true},
-      {TargetAppstore::CafeBazaar, false},    {TargetAppstore::Amazon, false},
-      {TargetAppstore::Charkhoone, false},    {TargetAppstore::DaridEzer_iOS, false},
-      {TargetAppstore::DaridEzer_Android, false},
+      {TargetAppstore::Appstore, true, true, true, true},
+      {TargetAppstore::GooglePlay, true, true, true, true},
+      {TargetAppstore::CafeBazaar, false, false, false, true},
+      {TargetAppstore::Amazon, false, false, true, true},
+      {TargetAppstore::Charkhoone, false, false, false, true},
+      {TargetAppstore::DaridEzer_iOS, false, true, true, true},
+      {TargetAppstore::DaridEzer_Android, false, true, false, false},
   };
   for (const TargetCase& c : cases) {
-    lines_.clear();
-    PluginManager manager(c.target);
     const int target = static_cast<int>(c.target);
-    EXPECT_EQ(PluginManager::targetAppStore, c.target) << target;
-    ASSERT_NE(PluginManager::adsPlugin, nullptr) << target;
-    ASSERT_NE(PluginManager::socialPlugin, nullptr) << target;
-    EXPECT_FALSE(PluginManager::adsPlugin->IsRewardedAdAvailable()) << target;
+    SCOPED_TRACE(target);
+    lines_.clear();
+    AdNetwork::Shared().Configure(AdNetworkSettings{}, 1);
+    PluginManager manager(c.target);
+    EXPECT_EQ(PluginManager::targetAppStore, c.target);
+    ASSERT_NE(PluginManager::adsPlugin, nullptr);
+    ASSERT_NE(PluginManager::socialPlugin, nullptr);
+    EXPECT_EQ(PluginManager::pushNotificationPlugin, nullptr);
+    EXPECT_EQ(PluginManager::storeRatingPlugin != nullptr, c.rating);
+    EXPECT_EQ(dynamic_cast<DaridEzerAdsPlugin*>(PluginManager::adsPlugin.get()) != nullptr, c.darIdEzerAds);
+    EXPECT_EQ(dynamic_cast<EmptyAdsPlugin*>(PluginManager::adsPlugin.get()) != nullptr, !c.darIdEzerAds);
+    EXPECT_EQ(dynamic_cast<GooglePlaySocialPlugin*>(PluginManager::socialPlugin.get()) != nullptr, c.gameService);
+    EXPECT_EQ(dynamic_cast<EmptySocialPlugin*>(PluginManager::socialPlugin.get()) != nullptr, !c.gameService);
+    EXPECT_EQ(AdNetwork::Shared().initialized(), c.darIdEzerAds) << "the DaridEzer service initialises its SDK at once";
     ASSERT_FALSE(lines_.empty());
-    EXPECT_EQ(lines_.front(), "plugin manager started.") << target;
-    EXPECT_EQ(Logged("All plugins are ready..."), c.allReady) << target;
-    EXPECT_TRUE(Logged("Empty Ads plugin created")) << target;
+    EXPECT_EQ(lines_.front(), "plugin manager started.");
+    EXPECT_EQ(Logged("All plugins are ready..."), c.allReady);
+    EXPECT_EQ(Logged("Initializing Zavaz Iduz Ads"), c.darIdEzerAds);
   }
 }
 
-TEST_F(PluginManagerTest, DaridEzerAndroidReadsAsRatedAndSaysWhichAdvertsItUses) {
-  PluginManager manager(TargetAppstore::DaridEzer_Android);
+TEST_F(PluginManagerTest, DaridEzerAndroidReadsAsRatedAndStartsLocalNotifications) {
+  Engine engine;
+  engine.RegisterScene("Start", [](Scene& scene) {
+    scene.CreateObject("PushNotificationInitializer").AddComponent<NotificationStartSpy>();
+  });
+  ASSERT_TRUE(engine.LoadSceneNow("Start"));
+  PluginManager manager(TargetAppstore::DaridEzer_Android, &engine.activeScene());
   EXPECT_TRUE(DataStorage::LoadRateRequestStatus());
-  EXPECT_NE(dynamic_cast<EmptySocialPlugin*>(PluginManager::socialPlugin.get()), nullptr);
-  bool warned = false;
-  for (const auto& line : lines_) warned |= line.find("DaridEzer advert") != std::string::npos;
-  EXPECT_TRUE(warned);
+  auto* spy = engine.activeScene().FindObjectOfType<NotificationStartSpy>();
+  ASSERT_NE(spy, nullptr);
+  EXPECT_EQ(spy->started, 0) << "started as a timed call, not inside the registry";
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(spy->started, 1);
+
+  // Another target leaves the same object alone.
+  PluginManager other(TargetAppstore::GooglePlay, &engine.activeScene());
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(spy->started, 1);
+}
+
+TEST_F(PluginManagerTest, DisableInPlatformHidesOnlyOnItsTarget) {
+  for (const TargetAppstore target : {TargetAppstore::DaridEzer_Android, TargetAppstore::GooglePlay}) {
+    PluginManager::targetAppStore = target;
+    Engine engine;
+    engine.RegisterScene("Menu", [](Scene& scene) {
+      scene.CreateObject("Leaderboard Button").AddComponent<DisableInPlatform>().platformToDisable =
+          TargetAppstore::DaridEzer_Android;
+    });
+    ASSERT_TRUE(engine.LoadSceneNow("Menu"));
+    engine.Step(1.0f / 60.0f);
+    engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(engine.activeScene().Find("Leaderboard Button") != nullptr, target != TargetAppstore::DaridEzer_Android);
+  }
+}
+
+TEST_F(PluginManagerTest, TheAdvertSuiteOpensOnlyOnAppstoreAndGooglePlay) {
+  struct Case {
+    TargetAppstore target;
+    bool asked;
+  };
+  for (const Case c : {Case{TargetAppstore::GooglePlay, true}, Case{TargetAppstore::Appstore, true},
+                       Case{TargetAppstore::DaridEzer_Android, false}, Case{TargetAppstore::CafeBazaar, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.target));
+    PluginManager::targetAppStore = c.target;
+    PluginManager::adsPlugin = std::make_unique<EmptyAdsPlugin>();
+    lines_.clear();
+    AdsManager().showAdsSuite();
+    EXPECT_EQ(Logged("Empty SDK doesn't have testing suite."), c.asked);
+  }
 }
 
 using ServicesEmptyPlugins = PluginManagerTest;

@@ -63,6 +63,9 @@ class Input {
 
   bool GetKey(Key key) const { return keysHeld_[Index(key)]; }
   bool GetKeyDown(Key key) const { return keysDown_[Index(key)]; }
+  // A press taken by what is drawn on top (an advert, a service's view): whoever reads
+  // the key after it this frame sees no press.
+  void ConsumeKeyDown(Key key) { keysDown_[Index(key)] = false; }
   // The phone's back key; Escape on a desktop.
   bool backKeyDown() const { return GetKeyDown(Key::Escape); }
 

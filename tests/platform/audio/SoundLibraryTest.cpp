@@ -63,6 +63,8 @@ const ShippedSound kShippedSounds[] = {
     {"head_hello", 0.22},
     {"eraser_spawn", 0.18},
     {"eraser_scratch", 0.45},
+    {"advert_jingle", 0.7},
+    {"achievement_unlocked", 0.8},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sounds, ShippedSoundTest, ::testing::ValuesIn(kShippedSounds),

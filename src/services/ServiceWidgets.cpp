@@ -1,0 +1,45 @@
+#include "services/ServiceWidgets.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace qm::service_ui {
+
+GameObject& Widget(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size) {
+  GameObject& object = scene.CreateObject(name, &parent);
+  RectTransform& rect = RectTransform::Of(object);
+  rect.sizeDelta = size;
+  rect.SetAnchoredPosition(at);
+  return object;
+}
+
+Text& Label(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, int fontSize) {
+  Text& label = Widget(scene, parent, name, at, size).AddComponent<Text>();
+  label.fontSize = fontSize;
+  label.alignment = TextAnchor::MiddleCenter;
+  label.color = kInk;
+  return label;
+}
+
+Image& Picture(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+               const std::string& sprite) {
+  Image& image = Widget(scene, parent, name, at, size).AddComponent<Image>();
+  image.sprite = sprite;
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+Button& CaptionButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, Text*& caption) {
+  GameObject& object = Widget(scene, parent, name, at, size);
+  object.AddComponent<Image>().sprite = "button";
+  Button& button = object.AddComponent<Button>();
+  caption = &Label(scene, object, "Caption", Vec2(0.0f), size, static_cast<int>(size.y * 0.45f));
+  return button;
+}
+
+}  // namespace qm::service_ui
