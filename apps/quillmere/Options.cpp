@@ -57,6 +57,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_flag("--force-ads", o.launch.forceShowAds, "Developer: interstitials ignore the minimum level");
   app.add_flag("--debug", o.launch.debugBuild, "Developer: show the debug toggles in settings");
   app.add_flag("--autoplay", o.launch.autoplay, "Let the autopilot play the rounds (headless and demo runs)");
+  app.add_option("--level", o.launch.startLevel, "Developer: start the round at level N (0-based), as if saved")
+      ->check(CLI::Range(0, 1000000))
+      ->option_text("N");
   app.add_option("--width", o.windowWidth, "Window width in pixels (default 540)")->check(CLI::Range(90, 16384));
   app.add_option("--height", o.windowHeight, "Window height in pixels (default 960)")->check(CLI::Range(160, 16384));
   app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");

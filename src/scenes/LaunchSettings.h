@@ -16,6 +16,9 @@ struct LaunchSettings {
   bool forceShowAds = false;
   bool debugBuild = false;
   bool autoplay = false;  // headless and demo runs: the autopilot plays the rounds
+  // Developer: the first round starts at this level (0-based), as if the save said so;
+  // negative: the saved level.
+  int startLevel = -1;
 };
 
 }  // namespace qm

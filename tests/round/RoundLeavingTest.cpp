@@ -16,7 +16,8 @@ class RoundLeavingTest : public RoundTest {
 
 TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause) {
   StartRound();
-  const GameManager* first = &round();
+  // By handle, not by address: the reloaded round may well be allocated where the old one was.
+  const Ref<GameManager> first(round());
   EXPECT_EQ(first->currentPlayedRound, 1);
   round().pauseGame(true);
   round().Restart();
@@ -26,10 +27,10 @@ TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause)
   Frames(1);
   EXPECT_TRUE(Curtain().IsInState("Covering"));
   Seconds(0.4);
-  EXPECT_EQ(&round(), first);
+  EXPECT_EQ(&round(), first.get());
   Seconds(0.15);
   Frames(1);
-  ASSERT_NE(&round(), first);
+  ASSERT_FALSE(first) << "the first round is gone with its scene";
   EXPECT_EQ(round().currentPlayedRound, 2);
   EXPECT_FALSE(round().IsRestarting());
 }

@@ -60,6 +60,18 @@ const ShippedSound kShippedSounds[] = {
     {"menu_music", 32 * 60.0 / 100},
     {"round_music", 32 * 60.0 / 140},
     {"invert_music", 16 * 60.0 / 90},
+    {"engine_drone", 2.0},
+    {"rocket_launch", 0.9},
+    {"rocket_launch_2", 0.8},
+    {"box_drop", 0.8},
+    {"box_open", 0.7},
+    {"wind_gust", 3.0},
+    {"tree_snore", 1.4},
+    {"tree_bite", 0.5},
+    {"tree_gulp", 0.8},
+    {"vacuum_suck", 1.6},
+    {"thunder_2", 1.4},
+    {"thunder_long", 3.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sounds, ShippedSoundTest, ::testing::ValuesIn(kShippedSounds),
