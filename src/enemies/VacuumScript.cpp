@@ -57,6 +57,8 @@ void VacuumScript::LetGo() {
   player.reset();
 }
 
+void VacuumScript::RemapReferences(const CloneMap& map) { map.RemapAll(myAnimator, myAudioSource); }
+
 const MethodTable* VacuumScript::Methods() const {
   static const MethodTable table = MethodTable().Add("DestroyMe", &VacuumScript::DestroyMe);
   return &table;

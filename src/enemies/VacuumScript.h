@@ -34,7 +34,7 @@ class VacuumScript : public ComponentOf<VacuumScript> {
   // A zone that goes away with the head inside lets go of it.
   void OnDisable() override { LetGo(); }
   const MethodTable* Methods() const override;
-  void RemapReferences(const CloneMap& map) override { map.RemapAll(myAnimator, myAudioSource); }
+  void RemapReferences(const CloneMap& map) override;
 
  private:
   void LetGo();
