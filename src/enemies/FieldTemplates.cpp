@@ -267,7 +267,7 @@ struct CloudTunables {
   float size = 3.6f;
   float thunderTimer = 3.0f;
   float maxThunder = 2.0f;
-  float boltLength = 12.0f;
+  float boltLength = 10.5f;
   float boltWidth = 0.9f;
   float longBoltWidth = 2.0f;
 };
@@ -287,7 +287,8 @@ GameObject& Bolt(GameObject& cloud, CloudAIBase& ai, const char* name, CloudColl
   CloudColliderManager& manager = zone.AddComponent<CloudColliderManager>();
   manager.triggerType = role;
   manager.cloud = ai;
-  Body(zone, "Bolt", "lightning", Vec3(0.0f), Vec3(width * 1.6f, t.boltLength, 1.0f), kSkySortingOrder + 1);
+  // The drawing is a quarter of a unit wide and two units long; its zig-zag a little wider than the zone.
+  Body(zone, "Bolt", "lightning", Vec3(0.0f), Vec3(width * 5.0f, t.boltLength * 0.5f, 1.0f), kSkySortingOrder + 1);
   return zone;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/base/Math.h"
+#include "scenes/AutopilotHazards.h"
 
 namespace qm {
 
@@ -56,6 +57,7 @@ class Autopilot : public ComponentOf<Autopilot> {
   std::optional<Vec2> tapAt_;  // a tap waiting to be lifted
   bool backDown_ = false;
   std::optional<double> popupSince_;
+  AutopilotHazards hazards_;  // trees, clouds and boxes
 };
 
 }  // namespace qm
