@@ -17,4 +17,6 @@ void LootBox::Update() {
   landed = true;
 }
 
+void LootBox::RemapReferences(const CloneMap& map) { map.RemapAll(myAnimator); }
+
 }  // namespace qm

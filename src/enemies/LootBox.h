@@ -17,7 +17,7 @@ class LootBox : public ComponentOf<LootBox> {
   bool landed = false;
 
   void Update() override;
-  void RemapReferences(const CloneMap& map) override { map.RemapAll(myAnimator); }
+  void RemapReferences(const CloneMap& map) override;
 };
 
 }  // namespace qm

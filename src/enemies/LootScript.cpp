@@ -169,4 +169,6 @@ const MethodTable* LootScript::Methods() const {
   return &table;
 }
 
+void LootScript::RemapReferences(const CloneMap& map) { map.RemapAll(lootAnimator, myCollider); }
+
 }  // namespace qm

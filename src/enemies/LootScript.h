@@ -55,7 +55,7 @@ class LootScript : public ComponentOf<LootScript> {
 
   void Update() override;
   const MethodTable* Methods() const override;
-  void RemapReferences(const CloneMap& map) override { map.RemapAll(lootAnimator, myCollider); }
+  void RemapReferences(const CloneMap& map) override;
 
  private:
   LevelManager* levelManager() const;

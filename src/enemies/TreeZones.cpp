@@ -212,4 +212,9 @@ const MethodTable* VacuumColliderEvents::Methods() const {
   return &table;
 }
 
+void TreeCanibalCollisionDetection::RemapReferences(const CloneMap& map) { map.RemapAll(tree); }
+void TreeColliderEvents::RemapReferences(const CloneMap& map) { map.RemapAll(WakeUpCollider, AttackCollider, EatingCollider); }
+void TreeVacuumColliderDetection::RemapReferences(const CloneMap& map) { map.RemapAll(tree); }
+void VacuumColliderEvents::RemapReferences(const CloneMap& map) { map.RemapAll(vacuumCollider, toAimCollider, eatCollider); }
+
 }  // namespace qm

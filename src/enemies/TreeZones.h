@@ -32,7 +32,7 @@ class TreeCanibalCollisionDetection : public ComponentOf<TreeCanibalCollisionDet
   void OnTriggerEnter2D(Collider2D& other) override;
   void OnTriggerExit2D(Collider2D& other) override;
   const MethodTable* Methods() const override;
-  void RemapReferences(const CloneMap& map) override { map.RemapAll(tree); }
+  void RemapReferences(const CloneMap& map) override;
 
  private:
   void HeadEnters(GameObject& head);
@@ -51,7 +51,7 @@ class TreeColliderEvents : public ComponentOf<TreeColliderEvents> {
   void TrunOffColliders();
 
   const MethodTable* Methods() const override;
-  void RemapReferences(const CloneMap& map) override { map.RemapAll(WakeUpCollider, AttackCollider, EatingCollider); }
+  void RemapReferences(const CloneMap& map) override;
 };
 
 class TreeVacuumColliderDetection : public ComponentOf<TreeVacuumColliderDetection> {
@@ -71,7 +71,7 @@ class TreeVacuumColliderDetection : public ComponentOf<TreeVacuumColliderDetecti
   void OnTriggerEnter2D(Collider2D& other) override;
   void OnTriggerExit2D(Collider2D& other) override;
   const MethodTable* Methods() const override;
-  void RemapReferences(const CloneMap& map) override { map.RemapAll(tree); }
+  void RemapReferences(const CloneMap& map) override;
 };
 
 class VacuumColliderEvents : public ComponentOf<VacuumColliderEvents> {
@@ -87,7 +87,7 @@ class VacuumColliderEvents : public ComponentOf<VacuumColliderEvents> {
   void TrunOffVacuumCollider();
 
   const MethodTable* Methods() const override;
-  void RemapReferences(const CloneMap& map) override { map.RemapAll(vacuumCollider, toAimCollider, eatCollider); }
+  void RemapReferences(const CloneMap& map) override;
 };
 
 }  // namespace qm
