@@ -4,6 +4,7 @@
 #include "enemies/HazardScoring.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Random.h"
 #include "platform/physics/Collider2D.h"
 #include "round/GameManager.h"
 #include "round/LevelManager.h"
@@ -58,6 +59,14 @@ void VacuumScript::LetGo() {
 }
 
 void VacuumScript::RemapReferences(const CloneMap& map) { map.RemapAll(myAnimator, myAudioSource); }
+
+void WindEnemyAI::Start() {
+  if (!gameManager) return;  // a box's gust blows where the box was
+  Vec3 at = transform().position();
+  at.y = random().Range(kLowest, kHighest);
+  transform().SetPosition(at);
+  if (random().Range(0, 2) == 1) transform().SetRotation(RotationZ(180.0f));
+}
 
 const MethodTable* VacuumScript::Methods() const {
   static const MethodTable table = MethodTable().Add("DestroyMe", &VacuumScript::DestroyMe);

@@ -41,7 +41,14 @@ class VacuumScript : public ComponentOf<VacuumScript> {
 };
 
 // The level's wind as its list of enemies knows it: a gust that counts as one enemy until
-// it dies down. It does nothing of its own; its VacuumScript blows.
-class WindEnemyAI : public ComponentOf<WindEnemyAI, EnemyAIBase> {};
+// it dies down; its VacuumScript blows. The level puts it on the ground line; it rises to
+// where the head flies and blows left or right.
+class WindEnemyAI : public ComponentOf<WindEnemyAI, EnemyAIBase> {
+ public:
+  static constexpr float kLowest = 3.0f;
+  static constexpr float kHighest = 8.0f;
+
+  void Start() override;
+};
 
 }  // namespace qm
