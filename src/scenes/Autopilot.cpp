@@ -69,6 +69,7 @@ void Autopilot::Fly() {
   if (const Rigidbody2D* body = head->myRigidBody.get()) drift = body->velocity * kLookAhead;
   const Vec3 at = head->transform().position();
   if (const std::optional<Vec3> box = hazards_.BoxToFetch(*gameManager, Vec2(at.x, at.y))) goal = *box;
+  goal = AutopilotHazards::Careful(*gameManager, goal);
   if (const std::optional<int> away = DodgeSide(Vec2(at.x, at.y) + drift)) {
     if (*away == kDrop) Hold(false, false);
     else Hold(*away <= 0, *away >= 0);

@@ -14,6 +14,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "round/GameManager.h"
 #include "round/LevelManager.h"
+#include "round/PlayerControllerBase.h"
 
 namespace qm {
 namespace {
@@ -98,7 +99,15 @@ bool AutopilotHazards::Inside(const Danger& danger, const Vec2& point) {
   return std::fabs(point.x - danger.centre.x) < danger.reach && point.y < danger.centre.y;
 }
 
+Vec3 AutopilotHazards::Careful(const GameManager& round, const Vec3& goal) {
+  const PlayerControllerBase* head = round.playerController.get();
+  if (!head || head->HearthsRemained() > 0) return goal;
+  return Vec3(goal.x, std::max(goal.y, kSafeHeight), goal.z);
+}
+
 std::optional<Vec3> AutopilotHazards::BoxToFetch(const GameManager& round, const Vec2& head) {
+  if (const PlayerControllerBase* controller = round.playerController.get(); controller && controller->HearthsRemained() <= 0)
+    return std::nullopt;
   const std::vector<Danger>& dangers = Dangers(round);
   std::optional<Vec3> nearest;
   for (const auto& root : round.scene().roots()) {

@@ -27,6 +27,12 @@ class AutopilotHazards {
   static constexpr double kStrikeWarning = 0.8;
   static constexpr double kStrikeLength = 1.0;
 
+  // With no heart left one more hit is the end: the head waits high up, where shots from
+  // the ground take longest to arrive, until a heart grows back.
+  static constexpr float kSafeHeight = 8.5f;
+
+  // The goal as it stands, or raised to the safe height while the head has no heart left.
+  static Vec3 Careful(const GameManager& round, const Vec3& goal);
   // A box to fetch before the star, when one is open and clear of every danger.
   std::optional<Vec3> BoxToFetch(const GameManager& round, const Vec2& head);
   // Where to fly to get out of a danger the head is in: -1 left, 1 right, 0 straight up;

@@ -76,5 +76,19 @@ TEST_F(AutopilotHazardsTest, FetchesABoxOnlyWhereItIsSafe) {
   EXPECT_FALSE(hazards.BoxToFetch(*round, mouth + Vec2(0, 3))) << "an opened box is not fetched again";
 }
 
+TEST_F(AutopilotHazardsTest, WithNoHeartLeftTheHeadWaitsHighAndLeavesBoxesAlone) {
+  PlayerControllerBase& head = RealHead(Vec3(0, 3, 0));
+  GameObject& box = scene().Instantiate(*scene().FindTemplate("Mystery Box"), Vec3(-5, 4, 0), IdentityRotation());
+  box.GetComponent<LootScript>()->Init(round);
+  Frames(1);
+  const Vec3 lowStar(2, 3, 0);
+  EXPECT_EQ(AutopilotHazards::Careful(*round, lowStar), lowStar);
+  EXPECT_TRUE(hazards.BoxToFetch(*round, Vec2(0, 3)));
+  head.hits = head.maxHealth;
+  EXPECT_EQ(AutopilotHazards::Careful(*round, lowStar), Vec3(2, AutopilotHazards::kSafeHeight, 0));
+  EXPECT_EQ(AutopilotHazards::Careful(*round, Vec3(2, 10, 0)), Vec3(2, 10, 0)) << "a high star is fetched as it is";
+  EXPECT_FALSE(hazards.BoxToFetch(*round, Vec2(0, 3)));
+}
+
 }  // namespace
 }  // namespace qm::test
