@@ -40,11 +40,12 @@ class AircraftTest : public FieldTest {
     for (int frame = 0; frame < 60 * 6 && object; ++frame) {
       const float x = object->transform().position().x;
       Frames(1);
+      for (size_t now = All<LootScript>().size(); boxes < now; ++boxes) seen.boxesAt.push_back(x);
+      if (!object) break;  // gone past the left edge, and its list of rockets with it
       for (; released < plane.rocketScripts.size() && plane.rocketScripts[released] &&
              plane.rocketScripts[released]->fired;
            ++released)
         seen.releasedAt.push_back(x);
-      for (size_t now = All<LootScript>().size(); boxes < now; ++boxes) seen.boxesAt.push_back(x);
     }
     seen.left = !object && levels->enemiesInLevel.empty();
     for (LootScript* box : All<LootScript>()) engine.Destroy(box->gameObject());
