@@ -2,6 +2,7 @@
 // clouds on the field, the level and the inversion; and each effect applied and announced.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "FieldFixture.h"
@@ -172,6 +173,28 @@ TEST_F(LootTest, AGustOfWindRisesWhereTheBoxWasAndBlowsTheHead) {
   EXPECT_GT(glm::dot(moved, along), 2.0f) << "pushed along the wind's own x axis";
   Seconds(3.0);
   EXPECT_TRUE(All<VacuumScript>().empty()) << "the gust dies down";
+  EXPECT_EQ(head.CurrentZone(), ZoneType::Normal);
+}
+
+TEST_F(LootTest, TheLevelsWindRisesBlowsTheHeadAcrossAndLeavesTheLevel) {
+  auto& wind = Spawn(EnemyTypes::wind, Vec3(0, 0, 0));
+  Ref<GameObject> object(wind.gameObject());
+  Frames(1);
+  const float height = object->transform().position().y;
+  EXPECT_GE(height, WindEnemyAI::kLowest);
+  EXPECT_LE(height, WindEnemyAI::kHighest);
+  const float along = object->transform().right().x;
+  EXPECT_NEAR(std::abs(along), 1.0f, 1e-4f) << "left or right";
+  PlayerControllerBase& head = RealHead(Vec3(0, height, 0));
+  head.myRigidBody->bodyType = RigidbodyType2D::Dynamic;
+  Frames(2);
+  EXPECT_EQ(head.CurrentZone(), ZoneType::Wind);
+  Seconds(1.0);
+  EXPECT_GT(head.transform().position().x * along, 2.0f) << "blown the way the gust goes";
+  Seconds(2.5);
+  EXPECT_FALSE(Alive(wind)) << "it leaves the level after three seconds";
+  Seconds(0.5);
+  EXPECT_FALSE(object) << "and is gone once it has calmed down";
   EXPECT_EQ(head.CurrentZone(), ZoneType::Normal);
 }
 
