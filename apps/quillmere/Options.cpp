@@ -86,6 +86,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_flag("--force-ads", o.launch.forceShowAds, "Developer: interstitials ignore the minimum level");
   app.add_flag("--debug", o.launch.debugBuild, "Developer: show the debug toggles in settings");
   app.add_flag("--autoplay", o.launch.autoplay, "Let the autopilot play the rounds (headless and demo runs)");
+  app.add_option("--level", o.launch.startLevel, "Developer: start the round at level N (0-based), as if saved")
+      ->check(CLI::Range(0, 1000000))
+      ->option_text("N");
   app.add_option("--control", o.launch.dodgerControl, "Developer: the scheme the \"Dodger\" scene starts with")
       ->check(CLI::IsMember({"point", "delta", "tap", "joystick", "jetpacki"}))
       ->option_text("point|delta|tap|joystick|jetpacki");

@@ -15,6 +15,9 @@ constexpr std::array<std::string_view, 10> kFollowerNames = {
     "Alien", "Happy", "Pirate", "Ghost", "Cool", "Devil", "Cute", "Poop", "Kiss", "Dumb"};
 constexpr std::array<std::string_view, 3> kCurrencyNames = {"Eraser", "BrindleCoin",
                                                             "SpinnerTicket"};
+constexpr std::array<std::string_view, 12> kEnemyTypeNames = {
+    "Soldior", "Assult", "Sniper", "Big", "Robot", "CanibalTree", "VacuumTree", "AirPlane",
+    "wind", "Cloud01", "Cloud02", "Cloud03"};
 
 // The table's entry for an enumeration value, or `outside` when the value is not listed.
 template <std::size_t N>
@@ -34,6 +37,10 @@ std::string EnumName(CharacterNames character) {
 std::string EnumName(CurrencyName currency) {
   return Lookup(kCurrencyNames, static_cast<int>(currency),
                 std::to_string(static_cast<int>(currency)));
+}
+
+std::string EnumName(EnemyTypes kind) {
+  return Lookup(kEnemyTypeNames, static_cast<int>(kind), "EnemyType" + std::to_string(static_cast<int>(kind)));
 }
 
 std::string GetCharacterName(CharacterNames character) {

@@ -12,6 +12,8 @@ namespace qm {
 // Enumerator names; a value outside the list gives its decimal number.
 std::string EnumName(CharacterNames character);
 std::string EnumName(CurrencyName currency);
+// "Soldior", "Assult", ..., "Cloud03": an enemy kind as the game's data spells it.
+std::string EnumName(EnemyTypes kind);
 
 // Purchase name of a head ("Caezar" for Cezar); "N/A" outside the nine heads.
 std::string GetCharacterName(CharacterNames character);

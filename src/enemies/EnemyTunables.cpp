@@ -60,3 +60,28 @@ EnemyTunables LoadEnemyTunables(const std::filesystem::path& file, EnemyTunables
 }
 
 }  // namespace qm
+
+namespace qm {
+
+void LoadTunableNumbers(const std::filesystem::path& file, std::initializer_list<TunableField> fields) {
+  const std::string name = file.string();
+  std::ifstream in(file);
+  if (!in) {
+    Log::Error("enemies: cannot read ", name, "; using the defaults");
+    return;
+  }
+  const nlohmann::json data = nlohmann::json::parse(in, nullptr, false, true);
+  if (data.is_discarded() || !data.is_object()) {
+    Log::Error("enemies: ", name, " is not a JSON object; using the defaults");
+    return;
+  }
+  for (const TunableField& field : fields) ReadNumber(data, field.key, *field.value, name);
+  for (const auto& [key, value] : data.items()) {
+    if (key.rfind("comment", 0) == 0) continue;
+    bool known = false;
+    for (const TunableField& field : fields) known = known || key == field.key;
+    if (!known) Log::Warning("enemies: ", name, ": unknown key \"", key, "\" ignored");
+  }
+}
+
+}  // namespace qm

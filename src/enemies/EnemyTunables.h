@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 namespace qm {
@@ -24,6 +25,15 @@ struct EnemyTunables {
 // Fields the file leaves out keep their defaults; a missing or malformed file, or a field
 // of the wrong kind, is logged with the file's name and its defaults are used.
 EnemyTunables LoadEnemyTunables(const std::filesystem::path& file, EnemyTunables defaults = {});
+
+// The numbers of a file by key, for the kinds beyond the ground enemies (aircraft, trees,
+// clouds, wind, the box): each key the file has replaces the value it points at; keys the
+// file leaves out keep theirs. Problems are logged with the file's name, as above.
+struct TunableField {
+  const char* key;
+  float* value;
+};
+void LoadTunableNumbers(const std::filesystem::path& file, std::initializer_list<TunableField> fields);
 
 // assets/enemies/
 std::filesystem::path EnemyAssetsFolder();

@@ -130,6 +130,7 @@ void LevelManager::SpawnEnemy() {
   ai->enemyType = kind;
   enemiesInLevel.emplace_back(ai);
   enemiesSpawned_ += 1;
+  spawnedByKind_[static_cast<size_t>(kind)] += 1;
   ReportTallies();
   if (IsTree(kind)) FinishTree(*placed, kind);
   if (IsCloud(kind)) FinishCloud(*placed);

@@ -7,6 +7,7 @@
 // of aircraft, clouds, trees and the inversion to the catalogue through the round.
 #pragma once
 
+#include <array>
 #include <list>
 #include <string>
 #include <vector>
@@ -86,6 +87,7 @@ class LevelManager : public ComponentOf<LevelManager> {
   int starsCollected() const { return starsCollected_; }
   int levelsCompleted() const { return levelsCompleted_; }
   int enemiesSpawned() const { return enemiesSpawned_; }
+  int enemiesSpawned(EnemyTypes kind) const { return spawnedByKind_[static_cast<size_t>(kind)]; }
 
   void SelectEnemies(bool starting);
   void MakeEnemy();
@@ -140,6 +142,7 @@ class LevelManager : public ComponentOf<LevelManager> {
   int starsCollected_ = 0;
   int levelsCompleted_ = 0;
   int enemiesSpawned_ = 0;
+  std::array<int, kEnemyTypeCount> spawnedByKind_{};  // "spawned_Soldior" ... in the run report
 };
 
 }  // namespace qm

@@ -2,6 +2,8 @@
 // request, moving on to the next level, and the banner.
 #include "round/LevelManager.h"
 
+#include "core/NameTables.h"
+
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
 #include "round/EnemyAIBase.h"
@@ -142,6 +144,8 @@ void LevelManager::ReportTallies() {
   report.Set("stars", starsCollected_);
   report.Set("levels_completed", levelsCompleted_);
   report.Set("enemies_spawned", enemiesSpawned_);
+  for (int kind = 0; kind < kEnemyTypeCount; ++kind)
+    report.Set("spawned_" + EnumName(static_cast<EnemyTypes>(kind)), spawnedByKind_[static_cast<size_t>(kind)]);
 }
 
 std::string LevelManager::Translate(const std::string& phrase) { return engine().System<Localization>().Translate(phrase); }

@@ -115,13 +115,19 @@ void Autopilot::Fly() {
   }
   const LevelManager* levels = gameManager->levelManager.get();
   const GameObject* star = levels ? levels->Star.get() : nullptr;
-  const Vec3 goal = star ? star->transform().position() : Vec3(0.0f, kRestHeight, 0.0f);
+  Vec3 goal = star ? star->transform().position() : Vec3(0.0f, kRestHeight, 0.0f);
   Vec2 drift(0.0f);
   if (const Rigidbody2D* body = head->myRigidBody.get()) drift = body->velocity * kLookAhead;
   const Vec3 at = head->transform().position();
+  if (const std::optional<Vec3> box = hazards_.BoxToFetch(*gameManager, Vec2(at.x, at.y))) goal = *box;
+  goal = AutopilotHazards::Careful(*gameManager, goal);
   if (const std::optional<int> away = DodgeSide(Vec2(at.x, at.y) + drift)) {
     if (*away == kDrop) Hold(false, false);
     else Hold(*away <= 0, *away >= 0);
+    return;
+  }
+  if (const std::optional<int> away = hazards_.EscapeSide(*gameManager, Vec2(at.x, at.y) + drift, Vec2(goal.x, goal.y))) {
+    Hold(*away <= 0, *away >= 0);
     return;
   }
   const float ahead = goal.x - (at.x + drift.x);

@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/base/Math.h"
+#include "scenes/AutopilotHazards.h"
 
 namespace qm {
 
@@ -65,6 +66,8 @@ class Autopilot : public ComponentOf<Autopilot> {
   bool againPressed_ = false;
   std::optional<double> reviveOfferedAt_;
   bool reviveTapped_ = false;
+
+  AutopilotHazards hazards_;  // trees, clouds and boxes
 };
 
 }  // namespace qm

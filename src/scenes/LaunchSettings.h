@@ -17,6 +17,10 @@ struct LaunchSettings {
   bool debugBuild = false;
   bool autoplay = false;  // headless and demo runs: the autopilot plays the rounds
   std::string dodgerControl = "point";  // the scheme the "Dodger" scene starts with
+
+  // Developer: the first round starts at this level (0-based), as if the save said so;
+  // negative: the saved level.
+  int startLevel = -1;
 };
 
 }  // namespace qm

@@ -9,7 +9,7 @@
 #include "enemies/EnemyTemplates.h"
 #include "levels/LevelJson.h"
 #include "round/LevelManager.h"
-#include "enemies/PlaceholderEnemy.h"
+#include "enemies/FieldTemplates.h"
 #include "round/RoundWidgets.h"
 #include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
@@ -149,13 +149,9 @@ std::vector<LevelClass> LoadDesignedLevels(const std::filesystem::path& file) {
 
 LevelContent BuildLevelContent(Scene& scene, const std::filesystem::path& designedLevels) {
   LevelContent content;
-  // The ground soldiers and the robot are real enemies; the other kinds are still stand-ins.
   content.enemyPrefabs.resize(kEnemyTypeCount);
   BuildGroundEnemyTemplates(scene, content.enemyPrefabs);
-  for (int kind = 0; kind < kEnemyTypeCount; ++kind)
-    if (!content.enemyPrefabs[static_cast<size_t>(kind)])
-      content.enemyPrefabs[static_cast<size_t>(kind)] =
-          scene.AddTemplate(MakePlaceholderEnemyTemplate(static_cast<EnemyTypes>(kind)));
+  BuildFieldEnemyTemplates(scene, content.enemyPrefabs);
   content.starPrefab = scene.AddTemplate(MakeStarTemplate(scene));
   content.pointIndicator = BuildOffScreenIndicator(scene);
   GameObject& points = scene.CreateObject("Spawn Points");

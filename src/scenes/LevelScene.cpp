@@ -1,6 +1,8 @@
 // The scene "Level": the objects of a round and their wiring.
 #include "scenes/LevelScene.h"
 
+#include "core/DataStorage.h"
+
 #include "core/PluginManager.h"
 #include "round/LevelManager.h"
 #include "scenes/LevelManagerSetup.h"
@@ -169,6 +171,12 @@ void BuildTemplates(Scene& scene, GameManager& round) {
 }  // namespace
 
 void BuildLevelScene(Scene& scene, const LaunchSettings& settings) {
+  // --level: once per run, so a restarted round goes on from the level reached.
+  static bool startLevelSaved = false;
+  if (settings.startLevel >= 0 && !startLevelSaved) {
+    DataStorage::SaveLastLevel(settings.startLevel);
+    startLevelSaved = true;
+  }
   if (!PluginManager::adsPlugin || !PluginManager::socialPlugin) {
     [[maybe_unused]] const PluginManager registry(settings.target);
   }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/DataStorage.h"
+#include "enemies/AirForceEnemyAI.h"
+#include "enemies/CloudAIBase.h"
 #include "round/EnemyAIBase.h"
 #include "round/LevelManager.h"
 #include "scenes/LevelManagerSetup.h"
@@ -24,6 +26,7 @@ class LevelManagerTest : public EngineTest {
     Log::SetQuiet(true);
     previous_ = Log::SetListener([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
     content_ = BuildLevelContent(scene(), DesignedLevelsFile());
+    HoldHazardsStill();
   }
   ~LevelManagerTest() override {
     Log::SetListener(previous_);
@@ -54,6 +57,15 @@ class LevelManagerTest : public EngineTest {
     engine.Destroy(levels->gameObject());
     levels = nullptr;
     Frames(1);
+  }
+  // These tests count what the manager spawned and where it put it: the clouds never
+  // strike (nor dissolve) and the aircraft hangs where it was placed.
+  void HoldHazardsStill() {
+    for (int kind = static_cast<int>(EnemyTypes::Cloud01); kind <= static_cast<int>(EnemyTypes::Cloud03); ++kind)
+      if (auto* cloud = content_.enemyPrefabs[static_cast<size_t>(kind)]->GetComponent<CloudAIBase>())
+        cloud->thunderTimer = 1000000;
+    if (auto* plane = content_.enemyPrefabs[static_cast<size_t>(EnemyTypes::AirPlane)]->GetComponent<AirForceEnemyAI>())
+      plane->speed = 0.0f;
   }
   void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 

@@ -231,6 +231,21 @@ TEST_F(CommandLineTest, AReplayRunsToTheRecordingsEndAndWarnsOfAnotherSave) {
   EXPECT_EQ(qm::KeyValueStore::Open(other / "prefs.sqlite")->GetInt("best_score"), 12345) << "the save is untouched";
 }
 
+// --level puts the round where the aircraft start: the first one crosses, drops its box, and
+// the report counts it by kind (the autopilot closes the aircraft's catalogue page).
+TEST_F(CommandLineTest, LevelStartsTheRoundThereAndTheReportCountsTheKinds) {
+  const RunResult run = RunGame("--headless --scene Level --autoplay --level 17 --frames 2400 --seed 3 --report json" + DataDir());
+  ASSERT_EQ(run.status, 0);
+  const auto report = nlohmann::json::parse(run.out, nullptr, false);
+  ASSERT_FALSE(report.is_discarded()) << run.out;
+  EXPECT_EQ(report["level"], 17);
+  EXPECT_EQ(report["spawned_AirPlane"], 1);
+  EXPECT_EQ(report["boxes_dropped"], 1) << "the aircraft drops its box on its way";
+  int kinds = 0;
+  for (const auto& [key, value] : report.items()) kinds += key.rfind("spawned_", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(kinds, 12) << "a count for every kind, spawned or not";
+}
+
 struct BadCall {
   const char* arguments;
 };
@@ -257,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(Wrong, BadCommandLineTest,
                                            // Refused at the start, not after the run with status 0.
                                            BadCall{"--headless --frames 5 --record /nonexistent/folder/run.txt"},
                                            BadCall{"--headless --rounds 2"}, BadCall{"--autoplay --rounds 0"},
-                                           BadCall{"--headless --language Klingon"}));
+                                           BadCall{"--headless --language Klingon"}, BadCall{"--level -1"},
+                                           BadCall{"--level many"}));
 
 TEST_F(CommandLineTest, TheLanguageAskedForIsKeptForTheNextRun) {
   ASSERT_EQ(RunGame("--headless --frames 5 --language 'Portuguese(Brazil)'" + DataDir()).status, 0);

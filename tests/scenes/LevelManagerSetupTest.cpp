@@ -57,7 +57,7 @@ TEST_F(LevelContentTest, EveryKindHasAnEnemyTemplateAtItsOwnIndex) {
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(LevelContentTest, ThePlaceholderEnemyTakesItsDifficultyOnlyUpToTwo) {
+TEST_F(LevelContentTest, AnEnemyTakesItsDifficultyOnlyUpToTwo) {
   const LevelContent content = BuildLevelContent(scene(), DesignedLevelsFile());
   const std::pair<float, float> cases[] = {{1.0f, 1.0f}, {1.5f, 1.5f}, {2.0f, 2.0f}, {13.0f / 6.0f, 1.0f}, {40.0f, 1.0f}};
   for (const auto& [level, difficulty] : cases) {

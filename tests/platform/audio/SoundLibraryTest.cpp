@@ -65,6 +65,19 @@ const ShippedSound kShippedSounds[] = {
     {"eraser_scratch", 0.45},
     {"advert_jingle", 0.7},
     {"achievement_unlocked", 0.8},
+
+    {"engine_drone", 2.0},
+    {"rocket_launch", 0.9},
+    {"rocket_launch_2", 0.8},
+    {"box_drop", 0.8},
+    {"box_open", 0.7},
+    {"wind_gust", 3.0},
+    {"tree_snore", 1.4},
+    {"tree_bite", 0.5},
+    {"tree_gulp", 0.8},
+    {"vacuum_suck", 1.6},
+    {"thunder_2", 1.4},
+    {"thunder_long", 3.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sounds, ShippedSoundTest, ::testing::ValuesIn(kShippedSounds),
