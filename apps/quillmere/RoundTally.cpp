@@ -29,9 +29,13 @@ int64_t ResidentKb() {
 void RoundTally::AfterFrame(const RunReport& report, int64_t frame) {
   const RunReport::Value* dead = report.Get("dead");
   const bool isDead = dead && std::holds_alternative<bool>(*dead) && std::get<bool>(*dead);
-  if (isDead && !wasDead_ && finished() < rounds_) {
+  const int64_t round = Integer(report, "round");
+  // A head revived by a video dies again in the same round: that later death ends the round.
+  const bool sameRound = !results_.empty() && results_.back().round == round;
+  if (isDead && !wasDead_ && (sameRound || finished() < rounds_)) {
+    if (sameRound) results_.pop_back();
     const RunReport::Value* death = report.Get("death_type");
-    results_.push_back({Integer(report, "round"), Integer(report, "score"), Integer(report, "best"),
+    results_.push_back({round, Integer(report, "score"), Integer(report, "best"),
                         Integer(report, "level"), Integer(report, "stars"), Integer(report, "levels_completed"), frame,
                         ResidentKb(), death && std::holds_alternative<std::string>(*death) ? std::get<std::string>(*death) : ""});
     const Result& r = results_.back();
@@ -42,7 +46,8 @@ void RoundTally::AfterFrame(const RunReport& report, int64_t frame) {
 }
 
 bool RoundTally::Done(int64_t frame) const {
-  return finished() >= rounds_ && frame >= results_.back().frame + kSettleFrames;
+  // Still dead once the results have settled: no revive is coming.
+  return finished() >= rounds_ && wasDead_ && frame >= results_.back().frame + kSettleFrames;
 }
 
 std::string RoundTally::ToJson() const {

@@ -11,7 +11,7 @@
 #include "economy/Wardrobe.h"
 #include "platform/base/Random.h"
 #include "EconomyFixture.h"
-#include "../platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace qm {
 namespace {

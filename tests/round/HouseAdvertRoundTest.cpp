@@ -32,8 +32,8 @@ class HouseAdvertRoundTest : public RoundTest {
   bool CardUp() const { return engine.persistentScene().Find("Service Overlay/House Advert") != nullptr; }
   bool OfferUp() { return Active(round().revivePanel); }
   bool ResultsUp() {
-    return Active(Ref<GameObject>(Find("World Canvas/Results Right"))) ||
-           Active(Ref<GameObject>(Find("World Canvas/Results Left")));
+    return Active(Ref<GameObject>(Find("Panel World Canvas/Results Right"))) ||
+           Active(Ref<GameObject>(Find("Panel World Canvas/Results Left")));
   }
 };
 
@@ -147,13 +147,14 @@ TEST_F(HouseAdvertRoundTest, TheResultsLeaderboardOpensOverTheRoundAndTheBackKey
   LocalGameService::Shared().Attach(GameServiceTables::Open({}));
   PluginManager::socialPlugin = std::make_unique<GooglePlaySocialPlugin>(true);
   social = nullptr;
+  engine.RegisterScene("Main Menu", [](Scene&) {});  // where the back key leaves for
   StartRound();
   Score(450);  // a new best, too little for a revive
   Die(DeathType::BulletHitDeath);
   Seconds(3.0);
   ASSERT_TRUE(ResultsUp());
-  GameObject* button = Find("World Canvas/Results Right/Sheet/Buttons/Leaderboard Button");
-  if (!button) button = Find("World Canvas/Results Left/Sheet/Buttons/Leaderboard Button");
+  GameObject* button = Find("Panel World Canvas/Results Right/Sheet/Buttons/Leaderboard Button");
+  if (!button) button = Find("Panel World Canvas/Results Left/Sheet/Buttons/Leaderboard Button");
   ASSERT_NE(button, nullptr);
   button->GetComponent<Button>()->onClick.Invoke();
   Frames(1);

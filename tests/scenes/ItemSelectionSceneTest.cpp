@@ -19,7 +19,7 @@
 #include "round/Initialize.h"
 #include "round/RoundFixture.h"
 #include "scenes/ItemSelectionScene.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace qm::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/DataStorage.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/base/Log.h"
 #include "platform/standins/LocalGameService.h"
 #include "platform/store/KeyValueStore.h"

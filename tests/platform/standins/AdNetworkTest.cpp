@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/base/Log.h"
 
 namespace qm {
