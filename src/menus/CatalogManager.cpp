@@ -13,6 +13,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "menus/EnemyCatalogScript.h"
+#include "menus/MusicManager.h"
 
 namespace qm {
 namespace {
@@ -142,6 +143,7 @@ Routine CatalogManager::LoadAfterCurtain(const char* sceneName) {
 void CatalogManager::GoToTutorial() {
   StartCoroutine(LoadAfterCurtain("Tutorial"));
   PlayButtonSound();
+  if (MusicManager* music = MusicManager::Find(engine())) music->SetMusicState(MainMenuMusicState::MuteMusic);
 }
 
 void CatalogManager::GoMainMenu() {

@@ -1,5 +1,6 @@
 #include "menus/CatalogueTabsAndButtons.h"
 
+#include "menus/MusicManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
@@ -18,6 +19,8 @@ void CatalogueTabsAndButtons::GoToScene(const std::string& sceneName) {
   if (leaving_) return;
   leaving_ = true;
   StartCoroutine(LoadAfterCurtain(sceneName));
+  // The menu music player outlives the catalogue; the menu turns it up again when it starts.
+  if (MusicManager* music = MusicManager::Find(engine())) music->SetMusicState(MainMenuMusicState::MuteMusic);
 }
 
 Routine CatalogueTabsAndButtons::LoadAfterCurtain(std::string sceneName) {

@@ -2,6 +2,9 @@
 
 #include "menus/CatalogManager.h"
 #include "menus/EnemyCatalogScript.h"
+#include "menus/MusicManager.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
@@ -144,6 +147,27 @@ TEST_F(CatalogueTest, TheTutorialTabLeavesForTheTutorial) {
   pages().GoToTutorial();
   Seconds(0.6);
   EXPECT_EQ(engine.activeSceneName(), "Tutorial");
+}
+
+// The menu's music plays on behind the catalogue; leaving mutes it (the menu turns it up again).
+TEST_F(CatalogueTest, LeavingMutesTheMenuMusic) {
+  for (const bool toTutorial : {false, true}) {
+    ASSERT_TRUE(engine.LoadSceneNow(kCatalogueSceneName));
+    GameObject& player = engine.activeScene().CreateObject("Music Manager");
+    AudioSource& source = player.AddComponent<AudioSource>();
+    source.playOnAwake = false;
+    source.outputGroup = "Menu Music Mix";
+    MusicManager& music = player.AddComponent<MusicManager>();
+    music.audioSource = source;
+    music.SetMusicState(MainMenuMusicState::Normal);
+    Frames(1);
+    if (toTutorial)
+      pages().GoToTutorial();
+    else
+      Press(Key::Escape);
+    Seconds(1.2);  // the mute takes a second
+    EXPECT_EQ(engine.System<AudioMixer>().currentSnapshot("Menu Music"), MusicManager::kMuteSnapshot) << toTutorial;
+  }
 }
 
 TEST(CataloguePagesTest, APageWithAMistakeIsLeftOutAndNamedInTheLog) {
