@@ -5,6 +5,7 @@
 
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
+#include "menus/DailyRewardManager.h"
 #include "menus/MainMenuCameraController.h"
 #include "menus/MenuMusicPlayer.h"
 #include "menus/WarningPopup.h"
@@ -90,13 +91,16 @@ void MainMenuManager::HideSettingsPanel() {
 
 void MainMenuManager::ShowDailyRewardPanel() {
   Activate(dailyRewardManager, true);
-  // The daily reward's own screen fills the panel (ShowDailyReward, not automatic) once it exists.
+  if (DailyRewardManager* reward = dailyRewardManager ? dailyRewardManager->GetComponent<DailyRewardManager>() : nullptr)
+    reward->ShowDailyReward(false, this);
   MoveCameraToOptions();
   Push(dailyRewardPanel.get());
 }
 
 void MainMenuManager::GiveDailyReward() {
   Activate(dailyRewardManager, true);
+  if (DailyRewardManager* reward = dailyRewardManager ? dailyRewardManager->GetComponent<DailyRewardManager>() : nullptr)
+    reward->ShowDailyReward(true, this);
   MoveCameraToOptions();
   Push(dailyRewardManager.get());
 }

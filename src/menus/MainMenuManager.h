@@ -39,8 +39,7 @@ class MainMenuManager : public ComponentOf<MainMenuManager> {
   Ref<GameObject> quitMessage;
   Ref<GameObject> rateReviewRequest;
   Ref<GameObject> dailyRewardPanel;
-  // Until the daily reward has its manager, the panel stands for the manager's object too.
-  Ref<GameObject> dailyRewardManager;
+  Ref<GameObject> dailyRewardManager;  // the object of the panel's DailyRewardManager
   Ref<WarningPopup> warningPopup;  // the daily reward's popup
   Ref<AudioSource> audioSource;
   std::shared_ptr<const AudioClip> buttonSound;
@@ -49,6 +48,8 @@ class MainMenuManager : public ComponentOf<MainMenuManager> {
 
   const std::vector<Ref<GameObject>>& PanelTransformList() const { return panelTransformList; }
   bool AnyPanelOpen() const { return !panelTransformList.empty(); }
+  // Puts a panel opened by one of the menu's panels (the daily reward's popup) on the stack.
+  void OpenPanel(GameObject& panel) { Push(&panel); }
 
   void ShowQuitPanel();
   void HideQuitPanel();

@@ -15,7 +15,9 @@
 #include "menus/PanelAnimEvents.h"
 #include "menus/MusicManager.h"
 #include "menus/SettingsManager.h"
+#include "menus/DailyRewardManager.h"
 #include "menus/SettingsPanel.h"
+#include "scenes/DailyRewardPanel.h"
 #include "platform/camera/Vignette.h"
 #include "menus/WarningPopup.h"
 #include "platform/audio/AudioMixer.h"
@@ -234,24 +236,16 @@ void BuildPanels(Scene& scene, MainMenuManager& menu) {
   GameObject& rate = BuildRatePanel(scene, canvas, menu);
   menu.rateReviewRequest = rate;
 
-  GameObject& daily = PaperPanel(scene, canvas, "Daily Reward Panel", Vec2(0.0f), Vec2(860.0f, 700.0f));
-  PhraseLabel(scene, daily, "Title", Vec2(0.0f, 220.0f), Vec2(760.0f, 120.0f), "Main Menu/Daily Reward", 64);
-  PhraseLabel(scene, daily, "Message", Vec2(0.0f, 40.0f), Vec2(760.0f, 200.0f), "Main Menu/Come back tomorrow", 44);
-  Button& close = PaperButton(scene, daily, "Close Button", Vec2(0.0f, -220.0f), Vec2(320.0f, 120.0f),
-                              Phrase(scene, "General/OK"));
-  FollowPhrase(CaptionOf(close), "General/OK");
-  close.onClick.AddCall(menu, "PlayButtonSound");
-  close.onClick.AddCall(menu, "HideDailyRewardPanel");
-  AddPanelFocus(scene, daily, {Ref<GameObject>(close.gameObject())}, 0);
-  daily.SetActive(false);
-  menu.dailyRewardPanel = daily;
-  menu.dailyRewardManager = daily;
+  std::vector<Ref<GameObject>> dailyFocus;
+  DailyRewardManager& daily = BuildDailyRewardPanel(scene, canvas, menu, dailyFocus);
+  AddPanelFocus(scene, daily.gameObject(), dailyFocus, 0);
 
   // The settings panel brings its own focus over its buttons.
   menu.settingPanel = BuildSettingsPanel(scene, canvas, menu);
 
   WarningPopup& popup = BuildWarningPopup(scene, canvas);
   menu.warningPopup = popup;
+  daily.warningPopup = popup;
   PluginManager::warningPopup = popup;  // the scene in front lends its popup to the services
   AddPanelFocus(scene, popup.gameObject(),
                 {Ref<GameObject>(popup.button1->gameObject()), Ref<GameObject>(popup.button2->gameObject())}, 0);
