@@ -73,13 +73,13 @@ DailyRewardManager& BuildDailyRewardPanel(Scene& scene, GameObject& canvas, Main
   reward.rewardImage = today;
   reward.currentRewardText = Label(scene, panel, "Reward", Vec2(60.0f, -200.0f), Vec2(420.0f, 80.0f), "", 48);
 
-  Button& once = CollectButton(scene, panel, reward, menu, "Collect Button", Vec2(-200.0f, -330.0f),
+  Button& once = CollectButton(scene, panel, reward, menu, "Collect Button", Vec2(-200.0f, -320.0f),
                                Phrase(scene, "Main Menu/Daily Reward/Collect"), "CollectOnce");
   FollowPhrase(CaptionOf(once), "Main Menu/Daily Reward/Collect");
-  Button& twice = CollectButton(scene, panel, reward, menu, "Collect Video Button", Vec2(200.0f, -330.0f), "",
+  Button& twice = CollectButton(scene, panel, reward, menu, "Collect Video Button", Vec2(200.0f, -320.0f), "",
                                 "CollectWithVideo");
   reward.multiplyButtonText = CaptionOf(twice);
-  Button& close = PaperButton(scene, panel, "Close Button", Vec2(0.0f, -460.0f), Vec2(300.0f, 100.0f),
+  Button& close = PaperButton(scene, panel, "Close Button", Vec2(0.0f, -445.0f), Vec2(280.0f, 90.0f),
                               Phrase(scene, "General/OK"));
   FollowPhrase(CaptionOf(close), "General/OK");
   close.onClick.AddCall(menu, "PlayButtonSound");

@@ -1,0 +1,109 @@
+// The daily reward panel in the main menu: offered on a new day, paid once or by a video,
+// and the popup's answers when there is no video or it fails.
+#include <gtest/gtest.h>
+
+#include "../economy/ScriptedAds.h"
+#include "core/DataStorage.h"
+#include "core/LocalTime.h"
+#include "core/PluginManager.h"
+#include "menus/DailyRewardManager.h"
+#include "menus/MainMenuManager.h"
+#include "menus/WarningPopup.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "scenes/MainMenuScene.h"
+
+namespace qm::testing {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class DailyRewardPanelTest : public ::testing::Test {
+ protected:
+  DailyRewardPanelTest() {
+    Log::SetQuiet(true);
+    Prefs::Install(KeyValueStore::OpenInMemory());
+    DataStorage::SetCurrentPlayedRound(1);
+    auto scripted = std::make_unique<test::ScriptedAds>();
+    ads = scripted.get();
+    PluginManager::adsPlugin = std::move(scripted);
+    MainMenuManager::dailyRewardCollected = false;
+    engine.RegisterScene("Main Menu", [](Scene& scene) { BuildMainMenuScene(scene, LaunchSettings{}); });
+  }
+  ~DailyRewardPanelTest() override {
+    PluginManager::adsPlugin.reset();
+    Log::SetQuiet(false);
+  }
+  void OpenMenu() {
+    engine.LoadSceneNow("Main Menu");
+    for (int i = 0; i < 120; ++i) engine.Step(kFrame);
+  }
+  // The last collection was yesterday, as far as the calendar can tell.
+  // (On the first day of a year the calendar ignores the year and sees no new day.)
+  void Yesterday() {
+    if (LocalTime::Now().DayOfYear() == 1) GTEST_SKIP() << "the first day of a year offers no reward until day 2";
+    DataStorage::SaveLastSessionTime(LocalTime::Now().AddHours(-24));
+  }
+  MainMenuManager& menu() { return *engine.activeScene().FindObjectOfType<MainMenuManager>(); }
+  DailyRewardManager& reward() { return *menu().dailyRewardManager->GetComponent<DailyRewardManager>(); }
+  bool Offered() { return reward().gameObject().activeInHierarchy(); }
+  static int Coins() { return DataStorage::GetCurrencyBalance(CurrencyName::BrindleCoin); }
+
+  test::ScriptedAds* ads = nullptr;
+  Engine engine{5};
+};
+
+TEST_F(DailyRewardPanelTest, ANewDayOffersTodaysStepOnceAndTheSameDayNoMore) {
+  Yesterday();
+  OpenMenu();
+  ASSERT_TRUE(Offered());
+  EXPECT_EQ(reward().currentDayText->text, "Day 1");
+  EXPECT_EQ(reward().currentRewardText->text, "600 coins");
+  const int coins = Coins();
+  reward().GiveReward(false);
+  EXPECT_EQ(Coins(), coins + 600);
+  EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 1);
+  EXPECT_TRUE(MainMenuManager::dailyRewardCollected);
+
+  OpenMenu();  // back to the menu on the same day
+  EXPECT_FALSE(Offered());
+}
+
+TEST_F(DailyRewardPanelTest, AWatchedVideoPaysTwiceAndAFailedOnePaysNothing) {
+  Yesterday();
+  OpenMenu();
+  ASSERT_TRUE(Offered());
+  const int coins = Coins();
+  reward().GiveReward(true);
+  WarningPopup& popup = *reward().warningPopup;
+  ASSERT_TRUE(popup.gameObject().activeSelf());
+  EXPECT_EQ(popup.titleText->text, "x2 daily reward");
+  popup.button1->onClick.Invoke();  // "Yes": the video
+  ASSERT_TRUE(ads->underWay());
+  ads->Finish(false);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 0) << "a failed video takes no step";
+
+  popup.button1->onClick.Invoke();  // the failure's "OK" closes it
+  reward().GiveReward(true);
+  popup.button1->onClick.Invoke();
+  ads->Finish(true);
+  EXPECT_EQ(Coins(), coins + 1200);
+  EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 1);
+}
+
+TEST_F(DailyRewardPanelTest, WithoutAVideoThePopupSaysSoAndPaysNothing) {
+  ads->rewardedReady = false;
+  Yesterday();
+  OpenMenu();
+  const int coins = Coins();
+  reward().GiveReward(true);
+  EXPECT_EQ(reward().warningPopup->messageText->text, "No video is available right now. Please try again later.");
+  EXPECT_EQ(Coins(), coins);
+}
+
+}  // namespace
+}  // namespace qm::testing
