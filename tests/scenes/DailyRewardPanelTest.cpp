@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/MainMenuScene.h"
+#include "services/EmptySocialPlugin.h"
 
 namespace qm::testing {
 namespace {
@@ -30,11 +31,14 @@ class DailyRewardPanelTest : public ::testing::Test {
     auto scripted = std::make_unique<test::ScriptedAds>();
     ads = scripted.get();
     PluginManager::adsPlugin = std::move(scripted);
+    // With both slots filled the menu keeps them rather than making the registry anew.
+    PluginManager::socialPlugin = std::make_unique<EmptySocialPlugin>();
     MainMenuManager::dailyRewardCollected = false;
     engine.RegisterScene("Main Menu", [](Scene& scene) { BuildMainMenuScene(scene, LaunchSettings{}); });
   }
   ~DailyRewardPanelTest() override {
     PluginManager::adsPlugin.reset();
+    PluginManager::socialPlugin.reset();
     Log::SetQuiet(false);
   }
   void OpenMenu() {
