@@ -2,6 +2,8 @@
 // another, and the next run goes on from the level the last one saved.
 #include <gtest/gtest.h>
 
+#include "GameReport.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,27 +15,17 @@
 
 namespace {
 
+using qm::testing::RunGameForReport;
+
 namespace fs = std::filesystem;
 
-nlohmann::json RunReport(const std::string& arguments) {
-  const std::string command = std::string(QM_GAME_BINARY) + " " + arguments + " 2>/dev/null";
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {};
-  std::array<char, 4096> buffer{};
-  size_t read = 0;
-  while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), read);
-  const int status = pclose(pipe);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  return nlohmann::json::parse(out, nullptr, false);
-}
 
 TEST(AutoplayRunTest, LevelsFollowOneAnotherAndTheNextRunGoesOnFromTheSavedOne) {
   const fs::path folder = fs::temp_directory_path() / ("qm-autoplay-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   const std::string run = "--scene Level --headless --autoplay --frames 3600 --report json --data-dir " + folder.string();
 
-  const nlohmann::json first = RunReport(run + " --seed 11");
+  const nlohmann::json first = RunGameForReport(run + " --seed 11");
   ASSERT_TRUE(first.is_object()) << first.dump();
   EXPECT_GE(first["levels_completed"].get<int>(), 2);
   EXPECT_EQ(first["level"], first["levels_completed"]) << "started at level 0";
@@ -43,7 +35,7 @@ TEST(AutoplayRunTest, LevelsFollowOneAnotherAndTheNextRunGoesOnFromTheSavedOne) 
   EXPECT_GE(first["hits_taken"].get<int>(), 0);
   EXPECT_FALSE(first["dead"].get<bool>());
 
-  const nlohmann::json second = RunReport(run + " --seed 12");
+  const nlohmann::json second = RunGameForReport(run + " --seed 12");
   ASSERT_TRUE(second.is_object()) << second.dump();
   EXPECT_GE(second["levels_completed"].get<int>(), 1);
   EXPECT_EQ(second["level"].get<int>(), first["level"].get<int>() + second["levels_completed"].get<int>())
@@ -55,7 +47,7 @@ TEST(AutoplayRunTest, WithoutTheFlagNobodyPlays) {
   const fs::path folder = fs::temp_directory_path() / ("qm-no-autoplay-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   const nlohmann::json report =
-      RunReport("--scene Level --headless --frames 1200 --seed 3 --report json --data-dir " + folder.string());
+      RunGameForReport("--scene Level --headless --frames 1200 --seed 3 --report json --data-dir " + folder.string());
   ASSERT_TRUE(report.is_object());
   EXPECT_EQ(report["stars"], 0);
   EXPECT_EQ(report["levels_completed"], 0);

@@ -1,6 +1,8 @@
 // Runs the game executable the way a player, a script or CI would.
 #include <gtest/gtest.h>
 
+#include "GameReport.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -27,22 +29,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-};
+using qm::testing::RunResult;
+using qm::testing::RunShell;
 
 RunResult RunGame(const std::string& arguments) {
-  const std::string command = std::string(QM_GAME_BINARY) + " " + arguments + " 2>/dev/null";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  size_t read = 0;
-  while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), read);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+  return RunShell(std::string(QM_GAME_BINARY) + " " + arguments + " 2>/dev/null");
 }
 
 std::string ReadFile(const fs::path& file) {
@@ -479,16 +470,7 @@ namespace {
 // The game run through the shell with `environment` ("NAME=value ...") set; its standard
 // output and errors together.
 RunResult RunGameWithErrors(const std::string& arguments, const std::string& environment = "") {
-  const std::string command = environment + " " + std::string(QM_GAME_BINARY) + " " + arguments + " 2>&1";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  size_t read = 0;
-  while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), read);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+  return RunShell(environment + " " + std::string(QM_GAME_BINARY) + " " + arguments + " 2>&1");
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "GameReport.h"
 #include "core/DataStorage.h"
 #include "support/TempFolder.h"
 #include "platform/store/KeyValueStore.h"
@@ -17,17 +18,8 @@
 namespace qm::testing {
 namespace {
 
-nlohmann::json RunGame(const std::string& arguments) {
-  const std::string command = std::string(QM_GAME_BINARY) + " --headless --report json " + arguments + " 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::array<char, 4096> buffer{};
-    size_t read = 0;
-    while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), read);
-    pclose(pipe);
-  }
-  return nlohmann::json::parse(out, nullptr, false);
-}
+// Every run here is headless and reports; the front door ends its runs with status 0.
+nlohmann::json RunGame(const std::string& arguments) { return RunGameForReport("--headless --report json " + arguments); }
 
 class FrontDoorTest : public ::testing::Test {
  protected:

@@ -4,6 +4,8 @@
 // the ownership under the keys the save defines.
 #include <gtest/gtest.h>
 
+#include "GameReport.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,20 +20,10 @@
 
 namespace {
 
+using qm::testing::RunGameForReport;
+
 namespace fs = std::filesystem;
 
-nlohmann::json RunGame(const std::string& arguments) {
-  const std::string command = std::string(QM_GAME_BINARY) + " " + arguments + " 2>/dev/null";
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {};
-  std::array<char, 4096> buffer{};
-  size_t read = 0;
-  while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), read);
-  const int status = pclose(pipe);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  return nlohmann::json::parse(out, nullptr, false);
-}
 
 TEST(ShopRunTest, ARecordedVisitBuysTheAlienAndFliesIt) {
   const fs::path folder = fs::temp_directory_path() / ("qm-shop-" + std::to_string(::getpid()));
@@ -56,7 +48,7 @@ TEST(ShopRunTest, ARecordedVisitBuysTheAlienAndFliesIt) {
                           "120 key-down enter\n121 key-up enter\n"  // buy
                           "140 key-down escape\n141 key-up escape\n"  // the closed list leaves the stack
                           "160 key-down enter\n161 key-up enter\n";  // go
-  const nlohmann::json report = RunGame("--headless --scene \"Item Selection\" --frames 260 --seed 5 --report json "
+  const nlohmann::json report = RunGameForReport("--headless --scene \"Item Selection\" --frames 260 --seed 5 --report json "
                                     "--replay " + input.string() + " --data-dir " + folder.string());
   ASSERT_TRUE(report.is_object()) << report.dump();
   EXPECT_EQ(report["scene"], "Level") << "the go button started a round";
