@@ -27,7 +27,7 @@ namespace {
 
 constexpr float kBirdSize = 1.6f;
 constexpr float kBulletSpeed = 6.0f;
-constexpr float kBulletScale = 0.35f;
+constexpr float kBulletScale = 0.8f;  // as readable as the round's shots
 
 ControlType SchemeNamed(const std::string& name) {
   if (name == "delta") return ControlType::delta;
@@ -111,6 +111,13 @@ void BuildControls(Scene& scene, GameObject& canvas, DodgerBirdController& bird)
   GameObject& damping = Widget(scene, canvas, "Damping Slider", Vec2(300.0f, 840.0f), Vec2(380.0f, 60.0f));
   damping.AddComponent<Image>().sprite = "panel";
   Slider& slider = damping.AddComponent<Slider>();
+  // A knob on the track shows the damping as it is set.
+  GameObject& knob = Widget(scene, damping, "Handle", Vec2(0.0f), Vec2(56.0f, 56.0f));
+  Image& dot = knob.AddComponent<Image>();
+  dot.sprite = "particle_dot";
+  dot.color = kInk;
+  dot.raycastTarget = false;
+  slider.handleRect = RectTransform::Of(knob);
   slider.onValueChanged.AddCall(bird, "setDamping");
   bird.dampingSlider = slider;
   bird.hitsText = Label(scene, canvas, "Hits", Vec2(0.0f, 730.0f), Vec2(400.0f, 90.0f), "Hits: 0", 48);
