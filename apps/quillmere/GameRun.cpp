@@ -1,4 +1,5 @@
 #include "quillmere/GameRun.h"
+#include "quillmere/NotificationCommand.h"
 #include "quillmere/RoundTally.h"
 #include "quillmere/SaveCommand.h"
 #include "quillmere/StopSignals.h"
@@ -28,6 +29,8 @@
 #include "platform/standins/AdNetwork.h"
 #include "platform/standins/LocalGameService.h"
 #include "services/ServiceOverlay.h"
+#include "platform/notifications/NotificationPump.h"
+#include "services/PushNotificationInitializer.h"
 
 namespace qm {
 namespace {
@@ -113,6 +116,7 @@ void OpenServices(const Options& options, uint64_t seed) {
   // Its own stream from the run's seed, so adverts never shift the round's draws.
   AdNetwork::Shared().Configure(ads, seed ^ 0x9E3779B97F4A7C15ull);
   LocalGameService::Shared().Attach(GameServiceTables::Open(saves));
+  OpenNotifications(saves, !options.headless);
 }
 
 uint64_t ChooseSeed(const Options& options, const InputRecording* replay) {
@@ -178,6 +182,9 @@ int RunGame(const Options& options) {
   Engine engine(seed);
   OpenServices(options, seed);
   InstallServiceOverlay(engine, AdNetwork::Shared(), LocalGameService::Shared());
+  // Reminders are translated and drawn with this run's engine; due ones are shown as it runs.
+  PushNotificationInitializer::UseEngine(&engine);
+  engine.System<NotificationPump>();
   RegisterGameScenes(engine, options.launch);
   ApplyStartLanguage(engine, options.language);
   const std::string firstScene = options.scene.empty() ? std::string(kStartSceneName) : options.scene;

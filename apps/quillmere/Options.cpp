@@ -1,4 +1,5 @@
 #include "quillmere/Options.h"
+#include "quillmere/NotificationCommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -113,6 +114,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   CLI::App* saveRestore = save->add_subcommand("restore", "Put a save moved aside back in place of the save");
   saveRestore->add_option("FILE", saveFile, "The file moved aside, as \"save list\" names it")->required();
   for (CLI::App* command : {saveList, saveCheck, saveRestore}) command->fallthrough();
+  AddNotificationsCommand(app, o);
   std::vector<std::string> languages;
   for (const Language& language : Languages()) languages.emplace_back(language.name);
   std::string language;

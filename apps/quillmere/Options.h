@@ -43,6 +43,13 @@ struct Options {
   bool windowSizeGiven = false;
   std::optional<std::string> language;  // --language: one of the nine interface languages
   std::string adsMode;  // empty: the advert network's settings as they are
+
+  // `quillmere notifications [fire ID]`: list the reminders, or show one that is due.
+  struct NotificationsCommand {
+    bool fire = false;
+    std::int32_t id = 0;
+  };
+  std::optional<NotificationsCommand> notifications;
 };
 
 // Command-line checks built on FieldChecks, so an option refuses what a recording refuses

@@ -13,6 +13,7 @@
 #include "platform/localisation/TextFormat.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/PushNotificationInitializer.h"
 
 namespace qm {
 namespace {
@@ -101,6 +102,9 @@ void DailyRewardManager::SetMusic(MainMenuMusicState state) {
 
 void DailyRewardManager::GiveRewardTimes(int rewardMultiplier) {
   calendar.Pay(currentRewardDay, rewardMultiplier);
+  // Tomorrow afternoon's reminder replaces the one for today.
+  PushNotificationInitializer::CancelNotificationsOfType(PushNotificationInitializer::NOTIFICATION_TYPE_DAILY_REWARD);
+  PushNotificationInitializer::GenerateDailyRewardNotification();
   MainMenuManager::dailyRewardCollected = true;
   if (MainMenuManager* menu = _mainMenuManager.get()) Log::Info("windows: ", menu->PanelTransformList().size());
   if (pathAnimation) pathAnimation->SetTrigger("ShowPath");

@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "round/Initialize.h"
+#include "services/PushNotificationInitializer.h"
 
 namespace qm {
 namespace {
@@ -193,10 +194,7 @@ void SettingsManager::ShowAdsTestSuite() {
   if (PluginManager::adsPlugin) PluginManager::adsPlugin->ShowTestingSuite();
 }
 
-void SettingsManager::TestLocalNotification() {
-  // The local reminders' scheduler is not part of this build yet.
-  Log::Info("settings: a test notification was asked for; no local notification scheduler is present");
-}
+void SettingsManager::TestLocalNotification() { PushNotificationInitializer::GenerateTestNotification(); }
 
 void SettingsManager::Haptic() { engine().System<Haptics>().Impact(HapticImpact::Medium); }
 

@@ -128,18 +128,14 @@ GameObject& BuildMoreItems(Scene& scene, GameObject& sheet) {
     const char* method;
     const char* persian;
   } buttons[] = {
-      {"Credits Item", -285.0f, "Main Menu/Settings/Credits", "OpenCredits", "سازندگان"},
-      {"Rate Item", 0.0f, "Main Menu/Settings/Rate Us", "RateUs", "امتیاز بدهید"},
-      {"Notifications Item", 285.0f, "Main Menu/Settings/Notifications", "ToggleNotifications", "اعلان‌ها"},
+      {"Credits Item", -150.0f, "Main Menu/Settings/Credits", "OpenCredits", "سازندگان"},
+      {"Rate Item", 150.0f, "Main Menu/Settings/Rate Us", "RateUs", "امتیاز بدهید"},
   };
   for (const auto& entry : buttons) {
     Button& button = CaptionButton(scene, more, entry.name, Vec2(entry.x, 20.0f), Vec2(270.0f, 100.0f), entry.phrase,
                                    &items, entry.method);
     Persian(*button.gameObject().FindChild("Caption"), entry.persian);
   }
-  Text& state = PhraseLabel(scene, more, "Notifications State", Vec2(285.0f, -80.0f), Vec2(260.0f, 60.0f),
-                            "Main Menu/Settings/On", 36);
-  items.notificationsState = *state.gameObject().GetComponent<LocalizedText>();
   return more;
 }
 
@@ -196,7 +192,7 @@ std::vector<Ref<GameObject>> FocusItems(GameObject& sheet) {
        {"General Items/Sound/Decrease", "General Items/Sound/Increase", "General Items/Music/Decrease",
         "General Items/Music/Increase", "General Items/Graphics/Decrease", "General Items/Graphics/Increase",
         "General Items/Language/Next Language", "More Items/Credits Item", "More Items/Rate Item",
-        "More Items/Notifications Item", "Close Button"})
+        "Close Button"})
     if (GameObject* item = sheet.FindChild(path)) items.emplace_back(*item);
   return items;
 }

@@ -16,6 +16,7 @@
 #include "round/Initialize.h"
 #include "round/RoundWidgets.h"
 #include "scenes/StartTitle.h"
+#include "services/PushNotificationInitializer.h"
 #include "services/UpdateManager.h"
 
 namespace qm {
@@ -88,6 +89,9 @@ void BuildStartScene(Scene& scene, const LaunchSettings& settings) {
   CopySwitches(init, settings);
   UpdateManager& updates = object.AddComponent<UpdateManager>();
   ReadVersionFeed(updates);
+
+  // The registry starts the local reminders from here on the builds that use them.
+  scene.CreateObject("PushNotificationInitializer").AddComponent<PushNotificationInitializer>();
 
   GameObject& notices = ScreenCanvas(scene, "Notice Canvas", 10);
   BuildUpdateNotice(scene, notices, init, updates);

@@ -137,7 +137,7 @@ TEST_F(LocalisationComponentsTest, ThePersianLabelsAreDrawnWithEveryGlyphRightTo
   TextShaper shaper;
   int persianLabels = 0;
   for (const char* path : {"Sheet/More Items/Title", "Sheet/More Items/Credits Item/Caption",
-                           "Sheet/More Items/Rate Item/Caption", "Sheet/More Items/Notifications Item/Caption"}) {
+                           "Sheet/More Items/Rate Item/Caption"}) {
     const Text* label = panel.panel->FindChild(path)->GetComponent<Text>();
     const FontFace face = FaceForLabel(label->font, "English");
     ASSERT_EQ(face, FontFace::Persian) << path;
@@ -145,7 +145,7 @@ TEST_F(LocalisationComponentsTest, ThePersianLabelsAreDrawnWithEveryGlyphRightTo
     EXPECT_FALSE(shaper.Render(label->text, TextStyle{face, 40}).empty()) << path;
     ++persianLabels;
   }
-  EXPECT_EQ(persianLabels, 4);
+  EXPECT_EQ(persianLabels, 3);
 }
 
 TEST_F(LocalisationComponentsTest, PlaceholdersAreReplacedOrFormattedAsEachPhraseIsMeantToBeFilled) {
