@@ -68,8 +68,10 @@ int List(const fs::path& saveFile) {
   for (const LocalNotification& n : all) {
     char id[16];
     std::snprintf(id, sizeof id, "%6d", n.id);
-    std::cout << "  " << id << "  " << LocalText(n.fireAt) << (n.fireAt <= now ? " (due)" : "      ") << "  "
-              << RepeatText(n.repeatSeconds) << "  " << n.text << "\n";
+    std::string repeat = RepeatText(n.repeatSeconds);
+    if (repeat.size() < 13) repeat.resize(13, ' ');
+    std::cout << "  " << id << "  " << LocalText(n.fireAt) << (n.fireAt <= now ? " (due)" : "      ") << "  " << repeat
+              << "  " << n.text << "\n";
   }
   for (const std::string& problem : problems) std::cerr << "quillmere: " << problem << " (the row is left as it is)\n";
   return problems.empty() ? 0 : 1;
