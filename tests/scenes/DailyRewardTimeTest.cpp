@@ -1,0 +1,131 @@
+// The daily reward against the clock, with the menu open: a midnight crossed offers the next
+// step once, a clock set back pays nothing twice, and each collection moves the reminder to
+// the next afternoon (across a month end).
+#include <gtest/gtest.h>
+
+#include "../economy/ScriptedAds.h"
+#include "core/CoreFixtures.h"
+#include "core/DataStorage.h"
+#include "core/PluginManager.h"
+#include "menus/DailyRewardManager.h"
+#include "menus/MainMenuManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Text.h"
+#include "platform/notifications/LocalNotificationService.h"
+#include "scenes/MainMenuScene.h"
+#include "services/EmptySocialPlugin.h"
+#include "services/PushNotificationInitializer.h"
+
+namespace qm::testing {
+namespace {
+
+using test::Local;
+using PNI = PushNotificationInitializer;
+constexpr float kFrame = 1.0f / 60.0f;
+
+class DailyRewardTimeTest : public ::testing::Test {
+ protected:
+  DailyRewardTimeTest() : reminders(NotificationSchedule::Open({})) {
+    Log::SetQuiet(true);
+    Prefs::Install(KeyValueStore::OpenInMemory());
+    DataStorage::SetCurrentPlayedRound(1);
+    PluginManager::adsPlugin = std::make_unique<test::ScriptedAds>();
+    PluginManager::socialPlugin = std::make_unique<EmptySocialPlugin>();
+    MainMenuManager::dailyRewardCollected = false;
+    reminders.SetClock(&PNI::NowSeconds);
+    reminders.RegisterChannel({PNI::CHANNEL_ID, "Default Channel", NotificationImportance::High, ""});
+    PNI::UseService(&reminders);
+    PNI::UseEngine(&engine);
+    engine.RegisterScene("Main Menu", [](Scene& scene) { BuildMainMenuScene(scene, LaunchSettings{}); });
+  }
+  ~DailyRewardTimeTest() override {
+    PNI::UseService(nullptr);
+    PNI::UseEngine(nullptr);
+    PluginManager::adsPlugin.reset();
+    PluginManager::socialPlugin.reset();
+    Log::SetQuiet(false);
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine.Step(kFrame);
+  }
+  // The window loses focus and gets it back, as when the player comes back to the game.
+  void Refocus() {
+    for (bool focused : {false, true}) {
+      InputEvent event;
+      event.type = InputEvent::Type::Focus;
+      event.focused = focused;
+      engine.input.Inject(event);
+      Frames(2);
+    }
+  }
+  MainMenuManager& menu() { return *engine.activeScene().FindObjectOfType<MainMenuManager>(); }
+  DailyRewardManager& reward() { return *menu().dailyRewardManager->GetComponent<DailyRewardManager>(); }
+  bool Offered() { return reward().gameObject().activeInHierarchy(); }
+  void CollectAndClose() {
+    reward().GiveReward(false);
+    menu().HideDailyRewardPanel();
+    Frames(90);
+  }
+  std::int64_t ReminderAt() {
+    for (const LocalNotification& n : reminders.Scheduled())
+      if (n.id == PNI::NOTIFICATION_TYPE_DAILY_REWARD) return n.fireAt;
+    return -1;
+  }
+  static int Coins() { return DataStorage::GetCurrencyBalance(CurrencyName::BrindleCoin); }
+  static int Erasers() { return DataStorage::GetCurrencyBalance(CurrencyName::Eraser); }
+
+  test::ScopedTimeZone zone{"Europe/Berlin"};
+  test::ScopedClock clock{Local(2027, 1, 31, 23, 50)};
+  LocalNotificationService reminders;
+  Engine engine{5};
+};
+
+TEST_F(DailyRewardTimeTest, AMidnightCrossedWithTheMenuOpenOffersTheNextStepOnceAndMovesTheReminder) {
+  DataStorage::SaveCurrentRewardDay(2);
+  DataStorage::SaveLastSessionTime(Local(2027, 1, 30, 20, 0));
+  engine.LoadSceneNow("Main Menu");
+  Frames(120);
+  ASSERT_TRUE(Offered());
+  const int coins = Coins();
+  CollectAndClose();
+  EXPECT_EQ(Coins(), coins + 2000);
+  EXPECT_EQ(ReminderAt(), PNI::SecondsOf(Local(2027, 2, 1, 16, 30)));
+  ASSERT_FALSE(Offered());
+  Refocus();
+  EXPECT_FALSE(Offered()) << "the same day offers nothing more";
+
+  clock.Set(Local(2027, 2, 1, 0, 10));  // midnight passes with the menu open
+  Refocus();
+  ASSERT_TRUE(Offered());
+  const int erasers = Erasers();
+  CollectAndClose();
+  EXPECT_EQ(Erasers(), erasers + 500);
+  EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 4);
+  EXPECT_EQ(ReminderAt(), PNI::SecondsOf(Local(2027, 2, 2, 16, 30)));
+  Refocus();
+  EXPECT_FALSE(Offered());
+}
+
+TEST_F(DailyRewardTimeTest, AClockSetBackAfterACollectionPaysNothingTwiceAndLosesNoStep) {
+  DataStorage::SaveCurrentRewardDay(0);
+  DataStorage::SaveLastSessionTime(Local(2027, 1, 30, 20, 0));
+  engine.LoadSceneNow("Main Menu");
+  Frames(120);
+  ASSERT_TRUE(Offered());
+  CollectAndClose();
+  const int coins = Coins();
+  clock.Set(Local(2027, 1, 29, 12, 0));  // the player puts the clock two days back
+  Refocus();
+  EXPECT_FALSE(Offered());
+  clock.Set(Local(2027, 1, 31, 23, 59));  // and forward to the day it was
+  Refocus();
+  EXPECT_FALSE(Offered());
+  EXPECT_EQ(Coins(), coins);
+  clock.Set(Local(2027, 2, 1, 9, 0));  // the next day gives the next step, not the first again
+  Refocus();
+  ASSERT_TRUE(Offered());
+  EXPECT_EQ(reward().currentDayText->text, "Day 2");
+}
+
+}  // namespace
+}  // namespace qm::testing
