@@ -116,7 +116,8 @@ void OpenServices(const Options& options, uint64_t seed) {
   // Its own stream from the run's seed, so adverts never shift the round's draws.
   AdNetwork::Shared().Configure(ads, seed ^ 0x9E3779B97F4A7C15ull);
   LocalGameService::Shared().Attach(GameServiceTables::Open(saves));
-  OpenNotifications(saves, !options.headless);
+  // Demos and soak runs (the autopilot) stay off the player's desktop, as they stay out of the save.
+  OpenNotifications(saves, !options.headless && !options.launch.autoplay);
 }
 
 uint64_t ChooseSeed(const Options& options, const InputRecording* replay) {

@@ -119,6 +119,10 @@ void OpenNotifications(const fs::path& saveFile, bool desktop) {
   LocalNotificationService& service = LocalNotificationService::Shared();
   service.Attach(NotificationSchedule::Open(saveFile));
   service.SetClock(&PushNotificationInitializer::NowSeconds);
+  std::vector<std::string> problems;
+  service.Scheduled(&problems);
+  for (const std::string& problem : problems)
+    Log::Warning("notifications: ", problem, "; the row is left as it is and skipped");
   if (!desktop || saveFile.empty()) return;  // headless runs and a save in memory stay off the desktop
   service.SetDisplay(DesktopDisplay(saveFile));
   std::string why;
