@@ -96,9 +96,11 @@ void PushNotificationInitializer::ScheduleFirstRun() {
   // The base is today at 18:45, so even a first start after 18:45 is reminded tomorrow.
   for (int index = 0; index < DAILY_LOGIN_COUNT; ++index)
     GenerateDailyLoginNotification(texts[index], OnDay(now, 2 * index + 1, 18, 45), index);
-  DataStorage::SaveNotificationStatus(true);
   GenerateDailyRewardNotification();
   GenerateSpinnerNotification(now.AddHours(3));
+  // Saved last: a start cut short before this point makes the same schedule again next
+  // time (the same ids replace what was posted), so the schedule is never left half made.
+  DataStorage::SaveNotificationStatus(true);
 }
 
 LocalTime PushNotificationInitializer::OnDay(LocalTime now, int days, int hour, int minute) {
