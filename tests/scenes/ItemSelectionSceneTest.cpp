@@ -8,6 +8,7 @@
 
 #include "core/DataStorage.h"
 #include "economy/GameOverHandOff.h"
+#include "economy/ItemCatalogue.h"
 #include "economy/StoreProducts.h"
 #include "menus/ItemIconScript.h"
 #include "menus/ItemSelectionManager.h"
@@ -426,6 +427,20 @@ TEST_F(ItemSelectionSceneTest, TheHeadWearsItsSavedItemsInTheRoundAndItsFollower
   EXPECT_EQ(items->WornVisual(ItemTypes::Hat), nullptr);
   ASSERT_TRUE(items->followerController);
   EXPECT_EQ(items->followerController->playerCharacter.get(), &head());
+
+  // The glasses sit on the drawn head, which is larger than one unit, and mirror with it.
+  const CharacterItems& robot = ItemCatalogue::Game().Of(CharacterNames::Robot);
+  const WornPlacement glasses = robot.PlacementOf(*robot.Find("Glasses02")).value();
+  Transform& art = head().gameObject().FindChild("Body")->transform();
+  Transform& worn = items->WornVisual(ItemTypes::Glass)->transform();
+  const Vec3 expected = art.TransformPoint(Vec3(glasses.at, 0.0f));
+  EXPECT_NEAR(glm::distance(worn.position(), expected), 0.0f, 1e-4f);
+  EXPECT_NEAR(worn.lossyScale().x, art.lossyScale().x * glasses.size, 1e-4f);
+  EXPECT_GT(art.lossyScale().x, 1.0f);
+  head().animator->SetTrigger("flip_right");  // the drawing turns over
+  Seconds(0.3);
+  EXPECT_LT(art.lossyScale().x, 0.0f);
+  EXPECT_NEAR(worn.lossyScale().x, art.lossyScale().x * glasses.size, 1e-4f) << "the glasses turned with the head";
 }
 
 TEST_F(ItemSelectionSceneTest, TheMainMenuShowsTheHeadWithItsItemsButNoFollower) {
