@@ -72,6 +72,12 @@ void CardFlip::Update(ScrollRect& list, const std::vector<float>& stops, float u
   restingAt_ = list.horizontalNormalizedPosition();
 }
 
+void CardFlip::Reset() {
+  dragging_ = false;
+  dragFrom_ = -1;
+  glideTo_.reset();
+}
+
 void CardFlip::Step(ScrollRect& list, const std::vector<float>& stops, int step) {
   const int at = Nearest(stops, glideTo_.value_or(list.horizontalNormalizedPosition()));
   if (at < 0) return;

@@ -23,6 +23,8 @@ class CardFlip {
   void Update(ScrollRect& list, const std::vector<float>& stops, float unscaledDeltaTime);
   // Puts the list at once on the card `step` cards on from the one in the middle.
   void Step(ScrollRect& list, const std::vector<float>& stops, int step);
+  // Forgets a drag or a glide under way: the list was closed, or put on a card by the screen.
+  void Reset();
   bool gliding() const { return glideTo_.has_value(); }
 
   // The card nearest a scroll position; -1 with no cards.

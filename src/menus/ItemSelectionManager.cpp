@@ -160,10 +160,12 @@ void ItemSelectionManager::SaveSelectedFollower(FollowerNames /*followerName*/) 
 }
 
 void ItemSelectionManager::SetScrollViewPosition(float position) {
+  headFlip_.Reset();
   if (scrollView) scrollView->SetHorizontalNormalizedPosition(position);
 }
 
 void ItemSelectionManager::SetFollowerScrollViewPosition(float position) {
+  followerFlip_.Reset();
   if (followerScrollView) followerScrollView->SetHorizontalNormalizedPosition(position);
 }
 
@@ -335,12 +337,17 @@ bool ItemSelectionManager::InFront(const Ref<GameObject>& list) const {
   return panelStack_.empty() || panelStack_.back().get() == list.get();
 }
 
+// A closed list forgets how it was moving, so it opens where its cards put it.
 void ItemSelectionManager::RestCards() {
   const float dt = time().unscaledDeltaTime;
   if (auto heads = Shown(characterSelectionList, scrollView, characterCards); heads.scroll)
     headFlip_.Update(*heads.scroll, heads.stops, dt);
+  else
+    headFlip_.Reset();
   if (auto followers = Shown(followerSelectionList, followerScrollView, followerCards); followers.scroll)
     followerFlip_.Update(*followers.scroll, followers.stops, dt);
+  else
+    followerFlip_.Reset();
 }
 
 // Turning the wheel towards the player moves on through the cards, away from them back;

@@ -66,8 +66,8 @@ class ItemSelectionSceneTest : public RoundTest {
     Frames(1);
   }
   // A finger drags across the middle of the open card list, `pixels` to the right (left
-  // when negative), in a few moves, lets go, and the list is given time to come to rest.
-  void DragList(float pixels) {
+  // when negative), in a few moves, lets go, and the list is given `settle` seconds.
+  void DragList(float pixels, double settle = 1.0) {
     const Vec2 from(540.0f, 1000.0f);
     engine.input.Inject({InputEvent::Type::TouchDown, 0, from, Key::Escape, true});
     Frames(1);
@@ -77,7 +77,7 @@ class ItemSelectionSceneTest : public RoundTest {
       Frames(1);
     }
     engine.input.Inject({InputEvent::Type::TouchUp, 0, from + Vec2(pixels, 0.0f), Key::Escape, true});
-    Seconds(1.0);
+    Seconds(settle);
   }
   // The menu music player, as the main menu leaves it for the next screen.
   void StartMenuMusic() {
@@ -224,6 +224,19 @@ TEST_F(ItemSelectionSceneTest, ADragLetGoPastAFifthOfACardFlipsToTheNextOneAShor
     DragList(c.pixels);
     EXPECT_NEAR(HeadListAt(), HeadCard(c.restsOn).horizontalPosition, 1e-3f);
   }
+
+  // Closed before its glide is over, the list opens again on the selected head.
+  DataStorage::SaveSelectedCharacter(CharacterNames::Robot);
+  OpenScreen();
+  screen()->ShowCharacterSelectionList();
+  Frames(1);
+  DragList(-300.0f, 0.05);
+  screen()->HideCharacterSelectionList();
+  Seconds(1.0);
+  ASSERT_FALSE(Active(screen()->characterSelectionList));
+  screen()->ShowCharacterSelectionList();
+  Seconds(1.0);
+  EXPECT_FLOAT_EQ(HeadListAt(), HeadCard(CharacterNames::Robot).horizontalPosition);
 }
 
 TEST_F(ItemSelectionSceneTest, TheWheelFlipsTheOpenListACardANotchButNotUnderAWarning) {
