@@ -58,6 +58,12 @@ const ItemClass* CharacterItems::Find(std::string_view itemName) const {
   return nullptr;
 }
 
+std::optional<WornPlacement> CharacterItems::PlacementOf(const ItemClass& item) const {
+  const auto slot = slots.find(item.itemType);
+  if (slot == slots.end()) return std::nullopt;
+  return WornPlacement{slot->second.at, item.size, slot->second.behind};
+}
+
 class ItemCatalogueReader {
  public:
   ItemCatalogueReader(ItemCatalogue& catalogue, std::vector<std::string>& errors)

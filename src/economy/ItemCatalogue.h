@@ -42,12 +42,22 @@ struct SlotAnchor {
   bool behind = false;  // drawn behind the head (capes, ships)
 };
 
+// How a worn item is drawn on its head, in head units: on its slot's anchor, this wide, and
+// in front of the head or behind it. Every picture of a head wearing items draws them so.
+struct WornPlacement {
+  Vec2 at{0.0f};
+  float size = 1.0f;
+  bool behind = false;
+};
+
 struct CharacterItems {
   CharacterNames ownerName = CharacterNames::Alien;
   std::vector<ItemClass> itemList;
   std::map<ItemTypes, SlotAnchor> slots;
 
   const ItemClass* Find(std::string_view itemName) const;
+  // Null for an item of a slot this head does not have.
+  std::optional<WornPlacement> PlacementOf(const ItemClass& item) const;
 };
 
 class ItemCatalogue {

@@ -63,9 +63,14 @@ void ItemIconScript::SelectItem() {
     }
     rewardRoutine_ = StartCoroutine(RewardRoutine());
     Ref<ItemIconScript> self(this);
-    video_.Show(ads, nullptr, [self](bool watched) {
-      if (self) self->VideoResult(watched);
-    });
+    video_.Show(
+        ads,
+        [self] {
+          if (self) self->SetMusicState(MainMenuMusicState::MuteMusic);
+        },
+        [self](bool watched) {
+          if (self) self->VideoResult(watched);
+        });
     return;
   }
   if (itemClass->IsUnLocked(Head())) {
@@ -108,7 +113,12 @@ void ItemIconScript::Update() {
   if (scratchImage) scratchImage->SetFillAmount(scratchPercent);
 }
 
+void ItemIconScript::SetMusicState(MainMenuMusicState state) {
+  if (itemSelectionManager) itemSelectionManager->SetMusicState(state);
+}
+
 void ItemIconScript::VideoResult(bool watched) {
+  SetMusicState(MainMenuMusicState::LowPass);
   if (!watched) {
     if (rewardRoutine_) StopCoroutine(rewardRoutine_);
     return;

@@ -58,6 +58,7 @@ class ItemIconScript : public ComponentOf<ItemIconScript> {
   int UnlockPrice() const;
   bool ShortOfErasers();
   void VideoResult(bool watched);
+  void SetMusicState(MainMenuMusicState state);
   Routine RewardRoutine();
 
   RewardedVideo video_;

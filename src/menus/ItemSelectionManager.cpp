@@ -8,7 +8,9 @@
 #include "core/PluginManager.h"
 #include "economy/GameOverHandOff.h"
 #include "economy/Purchases.h"
+#include "menus/CardFlip.h"
 #include "menus/ItemIconScript.h"
+#include "menus/MusicManager.h"
 #include "menus/SelectionCards.h"
 #include "menus/StoreManager.h"
 #include "menus/WarningPopup.h"
@@ -51,6 +53,7 @@ void ItemSelectionManager::Start() {
     Activate(noFollower ? changeFollowerButton : addFollowerButton, false);
     Activate(noFollower ? addFollowerButton : changeFollowerButton, true);
     if (ItemSelectionHandOff::showLastAvailableCharacter) StartCoroutine(OpenLastAvailable());
+    SetMusicState(MainMenuMusicState::LowPass);
     // Card prices follow remote tuning from the moment the screen opens.
     StoreProducts::SetProductsInfo(PluginManager::targetAppStore);
   }
@@ -157,10 +160,12 @@ void ItemSelectionManager::SaveSelectedFollower(FollowerNames /*followerName*/) 
 }
 
 void ItemSelectionManager::SetScrollViewPosition(float position) {
+  headFlip_.Reset();
   if (scrollView) scrollView->SetHorizontalNormalizedPosition(position);
 }
 
 void ItemSelectionManager::SetFollowerScrollViewPosition(float position) {
+  followerFlip_.Reset();
   if (followerScrollView) followerScrollView->SetHorizontalNormalizedPosition(position);
 }
 
@@ -248,7 +253,12 @@ void ItemSelectionManager::GoMainMenu() {
 void ItemSelectionManager::Go() {
   if (leaving_) return;
   leaving_ = true;
+  SetMusicState(MainMenuMusicState::MuteMusic);
   StartCoroutine(LoadAfter("Level"));
+}
+
+void ItemSelectionManager::SetMusicState(MainMenuMusicState state) {
+  if (MusicManager* music = MusicManager::Find(engine())) music->SetMusicState(state);
 }
 
 Routine ItemSelectionManager::LoadAfter(std::string sceneName) {
@@ -277,8 +287,9 @@ void ItemSelectionManager::Update() {
     if (!pleaseWaitShowing) BackKey();
     return;
   }
+  RestCards();
   const int step = (keys.GetKeyDown(Key::Right) || keys.GetKeyDown(Key::D) ? 1 : 0) -
-                   (keys.GetKeyDown(Key::Left) || keys.GetKeyDown(Key::A) ? 1 : 0);
+                   (keys.GetKeyDown(Key::Left) || keys.GetKeyDown(Key::A) ? 1 : 0) + WheelSteps(keys.wheelNotches());
   if (step != 0) FlipThroughCards(step);
   if (keys.GetKeyDown(Key::Enter) || keys.GetKeyDown(Key::Space)) ChooseCentredCard();
 }
@@ -297,53 +308,89 @@ void ItemSelectionManager::BackKey() {
 
 namespace {
 
-template <typename Cards>
-int CentredCard(const Cards& cards, float position) {
-  int best = -1;
-  float bestDistance = 2.0f;
-  for (size_t i = 0; i < cards.size(); ++i) {
-    if (!cards[i]) continue;
-    const float distance = std::abs(cards[i]->horizontalPosition - position);
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      best = static_cast<int>(i);
+// A card list as it stands: its scroll view, and its cards with their scroll positions.
+template <typename Card>
+struct ShownList {
+  ScrollRect* scroll = nullptr;
+  std::vector<Card*> cards;
+  std::vector<float> stops;
+};
+
+template <typename Card>
+ShownList<Card> Shown(const Ref<GameObject>& panel, const Ref<ScrollRect>& scroll, const std::vector<Ref<Card>>& cards) {
+  ShownList<Card> list;
+  if (!panel || !panel->activeInHierarchy() || !scroll) return list;
+  list.scroll = scroll.get();
+  for (const Ref<Card>& card : cards)
+    if (card) {
+      list.cards.push_back(card.get());
+      list.stops.push_back(card->horizontalPosition);
     }
-  }
-  return best;
+  return list;
 }
 
 }  // namespace
 
-// Left and right flip the open list one card on; Enter or Space buys or picks the card in
-// the middle, so the screen is played from a keyboard or a controller's pad too.
+// A list with a panel over it (a warning, say) keeps still under it.
+bool ItemSelectionManager::InFront(const Ref<GameObject>& list) const {
+  if (!list || !list->activeInHierarchy()) return false;
+  return panelStack_.empty() || panelStack_.back().get() == list.get();
+}
+
+// A closed list forgets how it was moving, so it opens where its cards put it.
+void ItemSelectionManager::RestCards() {
+  const float dt = time().unscaledDeltaTime;
+  if (auto heads = Shown(characterSelectionList, scrollView, characterCards); heads.scroll)
+    headFlip_.Update(*heads.scroll, heads.stops, dt);
+  else
+    headFlip_.Reset();
+  if (auto followers = Shown(followerSelectionList, followerScrollView, followerCards); followers.scroll)
+    followerFlip_.Update(*followers.scroll, followers.stops, dt);
+  else
+    followerFlip_.Reset();
+}
+
+// Turning the wheel towards the player moves on through the cards, away from them back;
+// a touchpad's small turns add up to whole cards.
+int ItemSelectionManager::WheelSteps(float notches) {
+  const bool listShown = InFront(characterSelectionList) || InFront(followerSelectionList);
+  if (!listShown) {
+    wheelCarry_ = 0.0f;
+    return 0;
+  }
+  wheelCarry_ += notches;
+  const float whole = std::trunc(wheelCarry_);
+  wheelCarry_ -= whole;
+  return -static_cast<int>(whole);
+}
+
+// Left and right (and the wheel) flip the open list one card on; Enter or Space buys or
+// picks the card in the middle, so the screen is played from a keyboard or a controller's
+// pad too.
 void ItemSelectionManager::FlipThroughCards(int step) {
-  const bool heads = characterSelectionList && characterSelectionList->activeInHierarchy();
-  const bool followers = followerSelectionList && followerSelectionList->activeInHierarchy();
-  if (heads && scrollView) {
-    const int at = CentredCard(characterCards, scrollView->horizontalNormalizedPosition());
-    const int next = std::clamp(at + step, 0, static_cast<int>(characterCards.size()) - 1);
-    if (characterCards[static_cast<size_t>(next)]) SetScrollViewPosition(characterCards[static_cast<size_t>(next)]->horizontalPosition);
-  } else if (followers && followerScrollView) {
-    const int at = CentredCard(followerCards, followerScrollView->horizontalNormalizedPosition());
-    const int next = std::clamp(at + step, 0, static_cast<int>(followerCards.size()) - 1);
-    if (followerCards[static_cast<size_t>(next)]) SetFollowerScrollViewPosition(followerCards[static_cast<size_t>(next)]->horizontalPosition);
+  if (InFront(characterSelectionList)) {
+    if (auto heads = Shown(characterSelectionList, scrollView, characterCards); heads.scroll)
+      headFlip_.Step(*heads.scroll, heads.stops, step);
+  } else if (InFront(followerSelectionList)) {
+    if (auto followers = Shown(followerSelectionList, followerScrollView, followerCards); followers.scroll)
+      followerFlip_.Step(*followers.scroll, followers.stops, step);
   }
 }
 
 void ItemSelectionManager::ChooseCentredCard() {
-  if (!panelStack_.empty() && panelStack_.back().get() != characterSelectionList.get() &&
-      panelStack_.back().get() != followerSelectionList.get())
-    return;
-  if (characterSelectionList && characterSelectionList->activeInHierarchy() && scrollView) {
-    const int at = CentredCard(characterCards, scrollView->horizontalNormalizedPosition());
+  if (InFront(characterSelectionList)) {
+    const auto heads = Shown(characterSelectionList, scrollView, characterCards);
+    const int at = heads.scroll ? CardFlip::Nearest(heads.stops, heads.scroll->horizontalNormalizedPosition()) : -1;
     if (at < 0) return;
-    CharacterCardScript& card = *characterCards[static_cast<size_t>(at)];
+    CharacterCardScript& card = *heads.cards[static_cast<size_t>(at)];
     if (card.isPurchased) card.Select(true);
     else card.Purchase();
-  } else if (followerSelectionList && followerSelectionList->activeInHierarchy() && followerScrollView) {
-    const int at = CentredCard(followerCards, followerScrollView->horizontalNormalizedPosition());
+  } else if (InFront(followerSelectionList)) {
+    const auto followers = Shown(followerSelectionList, followerScrollView, followerCards);
+    const int at =
+        followers.scroll ? CardFlip::Nearest(followers.stops, followers.scroll->horizontalNormalizedPosition()) : -1;
     if (at < 0) return;
-    FollowerCardScript& card = *followerCards[static_cast<size_t>(at)];
+    FollowerCardScript& card = *followers.cards[static_cast<size_t>(at)];
     if (card.isPurchased) card.Select(true);
     else card.Purchase();
   } else if (panelStack_.empty()) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Enumerations.h"
+#include "menus/CardFlip.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/base/Math.h"
 #include "platform/engine/Component.h"
@@ -84,6 +85,9 @@ class ItemSelectionManager : public ComponentOf<ItemSelectionManager> {
   void PlayButtonSound();
   void GoMainMenu();
   void Go();
+  // The menu music's state, when its player is about (a screen opened straight from a test
+  // or a launch option has none).
+  void SetMusicState(MainMenuMusicState state);
 
   const std::vector<Ref<GameObject>>& panelStack() const { return panelStack_; }
   bool IsOnStack(const GameObject* panel) const;
@@ -104,6 +108,9 @@ class ItemSelectionManager : public ComponentOf<ItemSelectionManager> {
   void Push(GameObject& panel);
   void Pop(const GameObject* panel);
   void BackKey();
+  bool InFront(const Ref<GameObject>& list) const;
+  void RestCards();
+  int WheelSteps(float notches);
   void FlipThroughCards(int step);
   void ChooseCentredCard();
   void GetMore(bool coins);
@@ -113,6 +120,9 @@ class ItemSelectionManager : public ComponentOf<ItemSelectionManager> {
   std::vector<Ref<GameObject>> panelStack_;
   Ref<GameObject> follower_;  // the preview follower beside the head
   bool leaving_ = false;
+  CardFlip headFlip_;
+  CardFlip followerFlip_;
+  float wheelCarry_ = 0.0f;
 };
 
 }  // namespace qm

@@ -97,7 +97,9 @@ void StoreManager::FreeCurrencyByVideo(CurrencyName currency, RewardedVideo& vid
   video.Show(
       ads,
       [self] {
-        if (self && self->itemSelectionManager) self->itemSelectionManager->HideWarningPanel();
+        if (!self || !self->itemSelectionManager) return;
+        self->itemSelectionManager->SetMusicState(MainMenuMusicState::MuteMusic);
+        self->itemSelectionManager->HideWarningPanel();
       },
       [self, currency, coins](bool watched) {
         if (watched) {
@@ -110,6 +112,7 @@ void StoreManager::FreeCurrencyByVideo(CurrencyName currency, RewardedVideo& vid
         if (!self) return;
         if (watched) self->UpdateCurrencyBalances(currency);
         self->RefreshAdAvailability();
+        if (self->itemSelectionManager) self->itemSelectionManager->SetMusicState(MainMenuMusicState::LowPass);
       });
 }
 

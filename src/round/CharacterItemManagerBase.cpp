@@ -60,16 +60,14 @@ void CharacterItemManagerBase::AssignItem(const ItemClass& item) {
     old->SetActive(false);
     engine().Destroy(*old);
   }
-  bool behind = false;
-  if (ItemManager* manager = GetItemManager()) {
-    const auto& slots = manager->ItemsOf(myName).slots;
-    if (auto slot = slots.find(item.itemType); slot != slots.end()) behind = slot->second.behind;
-  }
+  WornPlacement placement{Vec2(0.0f), item.size, false};
+  if (ItemManager* manager = GetItemManager())
+    placement = manager->ItemsOf(myName).PlacementOf(item).value_or(placement);
   GameObject& visual = scene().CreateObject(item.itemName, anchor->get());
-  visual.transform().localPosition = Vec3(0.0f);
-  visual.transform().localScale = Vec3(item.size, item.size, 1.0f);
+  visual.transform().localPosition = Vec3(0.0f);  // the anchor stands where the placement says
+  visual.transform().localScale = Vec3(placement.size, placement.size, 1.0f);
   SpriteRenderer& sprite = visual.AddComponent<SpriteRenderer>(item.visualSprite);
-  sprite.sortingOrder = headSortingOrder + (behind ? -1 : 1);
+  sprite.sortingOrder = headSortingOrder + (placement.behind ? -1 : 1);
 }
 
 void CharacterItemManagerBase::UnAssignItem(const ItemClass& item) {

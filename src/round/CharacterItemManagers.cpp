@@ -159,13 +159,15 @@ CharacterItemManagerBase& AddOfHead(GameObject& object, CharacterNames head) {
 }  // namespace
 
 CharacterItemManagerBase& AddCharacterItemManager(GameObject& object, CharacterNames head,
-                                                  const CharacterItems& items, int headSortingOrder) {
+                                                  const CharacterItems& items, int headSortingOrder,
+                                                  GameObject* drawing) {
   CharacterItemManagerBase& manager = AddOfHead(object, head);
   manager.headSortingOrder = headSortingOrder;
+  GameObject& holder = drawing ? *drawing : object;
   for (const auto& [type, slot] : items.slots) {
     Ref<GameObject>* anchor = manager.Anchor(type);
     if (!anchor) continue;
-    GameObject& made = object.CreateChild("Anchor " + EnumName(type));
+    GameObject& made = holder.CreateChild("Anchor " + EnumName(type));
     made.transform().localPosition = Vec3(slot.at.x, slot.at.y, 0.0f);
     *anchor = made;
   }

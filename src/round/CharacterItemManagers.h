@@ -79,8 +79,10 @@ class YokozuItemManager : public ComponentOf<YokozuItemManager, CharacterItemMan
 };
 
 // Adds the item manager of the head's own subclass (the Robot's outside the nine heads)
-// and an anchor child for every slot the catalogue places on that head.
+// and an anchor for every slot the catalogue places on that head, under `drawing` (the
+// object that draws the head, so items turn, flip and grow with it) or else the head itself.
 CharacterItemManagerBase& AddCharacterItemManager(GameObject& object, CharacterNames head,
-                                                  const CharacterItems& items, int headSortingOrder);
+                                                  const CharacterItems& items, int headSortingOrder,
+                                                  GameObject* drawing = nullptr);
 
 }  // namespace qm

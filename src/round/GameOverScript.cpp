@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "economy/GameOverHandOff.h"
 #include "economy/RoundEarnings.h"
+#include "round/HeadPortrait.h"
 #include "round/Toast.h"
 
 namespace qm {
@@ -185,6 +186,7 @@ void GameOverScript::ShowPortrait(CharacterNames characterName) {
   if (!unlockImage) return;
   if (index < CharacterSprites.size()) {
     unlockImage->sprite = CharacterSprites[index];
+    if (unlockPortrait) unlockPortrait->Dress(characterName);
   } else {
     Log::Warning("results panel \"", gameObject().name, "\" has no portrait for ", EnumName(characterName));
   }
@@ -203,8 +205,8 @@ const MethodTable* GameOverScript::Methods() const {
 }
 
 void GameOverScript::RemapReferences(const CloneMap& map) {
-  map.RemapAll(totalScoreText, highScoreText, brindleCoinsText, erasersText, paperHole, unlockImage, unlockText,
-               unlockAnimator, buyButton, myAnimator, skipButton, titleText, toast);
+  map.RemapAll(totalScoreText, highScoreText, brindleCoinsText, erasersText, paperHole, unlockImage, unlockPortrait,
+               unlockText, unlockAnimator, buyButton, myAnimator, skipButton, titleText, toast);
 }
 
 }  // namespace qm

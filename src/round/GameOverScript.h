@@ -16,6 +16,7 @@ namespace qm {
 
 class Animator;
 class Button;
+class HeadPortrait;
 class Image;
 class Text;
 class Toast;
@@ -47,6 +48,7 @@ class GameOverScript : public ComponentOf<GameOverScript> {
   bool countTotalScore = false;
   std::vector<std::string> CharacterSprites;  // a portrait per CharacterNames value
   Ref<Image> unlockImage;
+  Ref<HeadPortrait> unlockPortrait;  // dresses the portrait in the head's worn items
   Ref<Text> unlockText;
   Ref<Animator> unlockAnimator;  // the head panel: triggers "In", "Out"
   Ref<Button> buyButton;

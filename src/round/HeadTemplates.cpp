@@ -75,8 +75,8 @@ std::unique_ptr<GameObject> MakeHead(Scene& scene, CharacterNames character, con
   body.freezeRotation = true;  // the flight code tilts the head itself
   head->AddComponent<CircleCollider2D>().radius = kHeadRadius;
 
-  AddSprite(*head, "Body", tunables.sprite, kHeadSortingOrder).transform().localScale =
-      Vec3(kHeadArtScale, kHeadArtScale, 1.0f);
+  GameObject& art = AddSprite(*head, "Body", tunables.sprite, kHeadSortingOrder);
+  art.transform().localScale = Vec3(kHeadArtScale, kHeadArtScale, 1.0f);
   GameObject& top = head->CreateChild("Top");
   top.transform().localPosition = Vec3(0.0f, 0.55f, 0.0f);
   GameObject& blood = AddSprite(*head, "Blood", "particle_dot", kHeadSortingOrder + 1);
@@ -101,8 +101,9 @@ std::unique_ptr<GameObject> MakeHead(Scene& scene, CharacterNames character, con
   PlayerItems& items = head->AddComponent<PlayerItems>();
   items.topAccessoriesParent = top;
   items.topAccessories = TopAccessories(scene);
+  // The items sit on the drawn head: they grow, flip and spin with it.
   CharacterItemManagerBase& worn =
-      AddCharacterItemManager(*head, character, ItemCatalogue::Game().Of(character), kHeadSortingOrder);
+      AddCharacterItemManager(*head, character, ItemCatalogue::Game().Of(character), kHeadSortingOrder, &art);
   worn.playerController = controller;
   return head;
 }

@@ -24,6 +24,7 @@
 #include "platform/engine/Engine.h"
 #include "round/CataloguePages.h"
 #include "round/GameOverScript.h"
+#include "round/HeadPortrait.h"
 #include "round/RoundWidgets.h"
 #include "round/Toast.h"
 
@@ -183,7 +184,9 @@ GameOverScript& BuildResultsPanel(Scene& scene, GameObject& world, GameManager& 
 
   GameObject& headPanel = Widget(scene, sheet, "Head Panel", Vec2(0.0f, -118.0f), Vec2(320.0f, 120.0f));
   results.unlockAnimator = AddPanelAnimator(headPanel, "unlock_panel.json");
-  results.unlockImage = Picture(scene, headPanel, "Portrait", Vec2(-105.0f, 0.0f), Vec2(90.0f, 90.0f), "head_robot");
+  HeadPortrait& portrait = BuildHeadPortrait(scene, headPanel, "Portrait", Vec2(-105.0f, 0.0f), 90.0f, "head_robot");
+  results.unlockImage = portrait.head;
+  results.unlockPortrait = portrait;
   results.unlockText = Label(scene, headPanel, "Unlock Text", Vec2(45.0f, 22.0f), Vec2(220.0f, 64.0f), "", 26);
   results.buyButton = NamedButton(scene, headPanel, "Buy Button", Vec2(45.0f, -34.0f), Vec2(170.0f, 48.0f),
                                   "Game/Game Over/Get It", round, "ShowLastAvailableCharacter", 32);

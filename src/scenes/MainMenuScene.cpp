@@ -18,6 +18,8 @@
 #include "menus/DailyRewardManager.h"
 #include "menus/SettingsPanel.h"
 #include "scenes/DailyRewardPanel.h"
+#include "scenes/ItemSelectionScene.h"
+#include "menus/ItemSelectionManager.h"
 #include "platform/camera/Vignette.h"
 #include "menus/WarningPopup.h"
 #include "platform/audio/AudioMixer.h"
@@ -79,7 +81,6 @@ void BuildScenery(Scene& scene, GameObject& root) {
   Card(scene, &set, "Tree Left", "enemy_cannibal_tree", Vec3(-1.2f, -1.6f, 10.5f), 3.2f, -10);
   Card(scene, &set, "Tree Right", "enemy_vacuum_tree", Vec3(8.4f, -1.4f, 10.5f), 3.0f, -10);
   Card(scene, &set, "Near Hills", "menu_hills", Vec3(3.5f, -4.6f, 9.0f), 7.0f, -8);
-  Card(scene, &set, "Flying Head", "head_robot", Vec3(6.6f, 6.2f, 9.0f), 1.3f, -6);
 }
 
 struct SetButton {
@@ -304,6 +305,13 @@ void BuildMainMenuScene(Scene& scene, const LaunchSettings& settings) {
   if (SettingsManager* options = hub.GetComponent<SettingsManager>())
     options->vignetteEffect = camera.gameObject().AddComponent<Vignette>();
   BuildMenuMusicPlayer(scene);
+
+  // The selected head flies above the set wearing its saved items (no follower here); it is
+  // built afresh each time the menu loads, so a head or item chosen in "Item Selection"
+  // shows on the way back.
+  ItemSelectionManager& head = BuildMainMenuHead(scene);
+  head.mainMenuHeadPosition = kSetOrigin + Vec3(6.3f, 6.7f, 9.0f);
+  head.headScale = Vec3(3.2f, 3.2f, 1.0f);  // before the menu's 0.6: about two units across
 }
 
 }  // namespace qm

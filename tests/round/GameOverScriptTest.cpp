@@ -1,5 +1,5 @@
 // The results panel: the coin share, the walk over the heads within reach, the head
-// panel's timing, the counter and sharing.
+// panel's timing and its portrait wearing the head's items, the counter and sharing.
 #include "RoundFixture.h"
 
 #include "core/DataStorage.h"
@@ -7,7 +7,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/RectTransform.h"
 #include "round/GameOverScript.h"
+#include "round/HeadPortrait.h"
 #include "round/Toast.h"
 
 namespace qm::testing {
@@ -110,6 +112,47 @@ TEST_F(GameOverScriptTest, OnlyATargetIsShownAtOnceAndAnAffordableLastHeadStays)
   EXPECT_TRUE(last.buyButton->gameObject().activeSelf());
   EXPECT_TRUE(ItemSelectionHandOff::showLastAvailableCharacter);
   EXPECT_TRUE(last.unlockAnimator->IsInState("Shown"));
+}
+
+// The portrait is 90 units across, one head unit: each worn item sits on its slot's anchor
+// at its size, a cape behind the head, and a new head takes the last one's items off.
+TEST_F(GameOverScriptTest, ThePortraitWearsTheShownHeadsSavedItems) {
+  DataStorage::SaveAssignedItem(C::Angel, "Halo01", true);
+  DataStorage::SaveAssignedItem(C::Angel, "Glasses02", true);
+  DataStorage::SaveAssignedItem(C::Cezar, "HeadBand02", true);
+  DataStorage::SaveAssignedItem(C::Cezar, "Cape01", true);
+  DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, 20000 - 120);
+  struct Worn {
+    const char* name;
+    const char* sprite;
+    Vec2 at;
+    float size;
+    bool behind;
+  };
+  auto expectWorn = [](const HeadPortrait& portrait, const std::vector<Worn>& expected) {
+    const std::vector<const Image*> drawings = portrait.WornDrawings();
+    ASSERT_EQ(drawings.size(), expected.size());
+    for (size_t i = 0; i < drawings.size(); ++i) {
+      SCOPED_TRACE(expected[i].name);
+      const GameObject& drawing = drawings[i]->gameObject();
+      const RectTransform& rect = *drawing.GetComponent<RectTransform>();
+      EXPECT_EQ(drawing.name, expected[i].name);
+      EXPECT_EQ(drawings[i]->sprite, expected[i].sprite);
+      EXPECT_NEAR(rect.anchoredPosition().x, expected[i].at.x, 1e-3f);
+      EXPECT_NEAR(rect.anchoredPosition().y, expected[i].at.y, 1e-3f);
+      EXPECT_NEAR(rect.sizeDelta.get().x, expected[i].size, 1e-3f);
+      EXPECT_EQ(drawing.parent() == portrait.behind.get(), expected[i].behind);
+    }
+  };
+  StartRound();
+  GameOverScript& panel = Results(1000);  // Angel is affordable, Cezar the next target
+  ASSERT_TRUE(panel.unlockPortrait);
+  expectWorn(*panel.unlockPortrait, {{"Glasses02", "items/angel_glasses02", {0.0f, -1.8f}, 54.0f, false},
+                                     {"Halo01", "items/angel_halo01", {0.0f, 47.7f}, 54.0f, false}});
+  Seconds(5.3);
+  EXPECT_EQ(panel.unlockImage->sprite, "head_cezar");
+  expectWorn(*panel.unlockPortrait, {{"Cape01", "items/cezar_cape01", {0.0f, -18.0f}, 99.0f, true},
+                                     {"HeadBand02", "items/cezar_headband02", {0.0f, 12.6f}, 67.5f, false}});
 }
 
 TEST_F(GameOverScriptTest, WithEveryHeadOwnedNothingIsShownAboutHeads) {

@@ -1,24 +1,29 @@
 // The "Item Selection" scene played through its own cards, icons and offers: buying heads
 // with too few coins, exactly enough and the unlimited switch; free coins for a video that
 // fails or is pressed twice; unlocking items by erasers and by video; the results panel's
-// jump to a head; the back key and the panel stack; the head wearing its items in a round.
+// jump to a head; the back key and the panel stack; the head wearing its items in a round;
+// flipping the card lists by drag and wheel; the menu music's states; the main menu's head.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include "core/DataStorage.h"
 #include "economy/GameOverHandOff.h"
+#include "economy/ItemCatalogue.h"
 #include "economy/StoreProducts.h"
 #include "menus/ItemIconScript.h"
 #include "menus/ItemSelectionManager.h"
+#include "menus/MusicManager.h"
 #include "menus/SelectionCards.h"
 #include "menus/StoreManager.h"
 #include "menus/WarningPopup.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 #include "round/CharacterItemManagerBase.h"
 #include "round/Initialize.h"
 #include "round/RoundFixture.h"
 #include "scenes/ItemSelectionScene.h"
+#include "scenes/MainMenuScene.h"
 #include "support/TempFolder.h"
 
 namespace qm::testing {
@@ -55,6 +60,33 @@ class ItemSelectionSceneTest : public RoundTest {
       if (icon->scratchByVideo) return icon;
     return nullptr;
   }
+  float HeadListAt() { return screen()->scrollView->horizontalNormalizedPosition(); }
+  void Wheel(float notches) {
+    engine.input.Inject({InputEvent::Type::Wheel, 0, Vec2(0.0f, notches), Key::Escape, true});
+    Frames(1);
+  }
+  // A finger drags across the middle of the open card list, `pixels` to the right (left
+  // when negative), in a few moves, lets go, and the list is given `settle` seconds.
+  void DragList(float pixels, double settle = 1.0) {
+    const Vec2 from(540.0f, 1000.0f);
+    engine.input.Inject({InputEvent::Type::TouchDown, 0, from, Key::Escape, true});
+    Frames(1);
+    for (int i = 1; i <= 4; ++i) {
+      engine.input.Inject({InputEvent::Type::TouchMove, 0, from + Vec2(pixels * static_cast<float>(i) / 4.0f, 0.0f),
+                           Key::Escape, true});
+      Frames(1);
+    }
+    engine.input.Inject({InputEvent::Type::TouchUp, 0, from + Vec2(pixels, 0.0f), Key::Escape, true});
+    Seconds(settle);
+  }
+  // The menu music player, as the main menu leaves it for the next screen.
+  void StartMenuMusic() {
+    engine.RegisterScene("Music", [](Scene& scene) { BuildMenuMusicPlayer(scene); });
+    ASSERT_TRUE(engine.LoadSceneNow("Music"));
+    Frames(1);
+    ASSERT_NE(MusicManager::Find(engine), nullptr);
+  }
+  std::string MenuMusic() { return engine.System<AudioMixer>().currentSnapshot("Menu Music"); }
   // The drawing worn on the shown head for a slot; null for a bare slot.
   std::string Worn(ItemTypes slot) {
     GameObject* visual = screen()->characterItemManager->WornVisual(slot);
@@ -166,6 +198,144 @@ TEST_F(ItemSelectionSceneTest, KeysFlipThroughTheCardsAndEnterPicksTheOneInTheMi
   EXPECT_EQ(screen()->characterItemManager->myName, CharacterNames::Vampire);
 }
 
+// Cards are 520 pixels apart; a drag of more than a fifth of that flips to the next card.
+TEST_F(ItemSelectionSceneTest, ADragLetGoPastAFifthOfACardFlipsToTheNextOneAShorterOneSpringsBack) {
+  struct Case {
+    const char* name;
+    CharacterNames from;
+    float pixels;
+    CharacterNames restsOn;
+  };
+  const Case cases[] = {
+      {"a short drag", CharacterNames::Mozart, -90.0f, CharacterNames::Mozart},
+      {"past a fifth, to the left", CharacterNames::Mozart, -130.0f, CharacterNames::Robot},
+      {"past a fifth, to the right", CharacterNames::Mozart, 130.0f, CharacterNames::Cowboy},
+      {"over two cards", CharacterNames::Mozart, -1100.0f, CharacterNames::Vampire},
+      {"right off the first card", CharacterNames::Alien, 400.0f, CharacterNames::Alien},
+      {"left off the last card", CharacterNames::Yokozu, -300.0f, CharacterNames::Yokozu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataStorage::SaveSelectedCharacter(c.from);
+    OpenScreen();
+    screen()->ShowCharacterSelectionList();
+    screen()->SetScrollViewPosition(HeadCard(c.from).horizontalPosition);
+    Frames(1);
+    DragList(c.pixels);
+    EXPECT_NEAR(HeadListAt(), HeadCard(c.restsOn).horizontalPosition, 1e-3f);
+  }
+
+  // Closed before its glide is over, the list opens again on the selected head.
+  DataStorage::SaveSelectedCharacter(CharacterNames::Robot);
+  OpenScreen();
+  screen()->ShowCharacterSelectionList();
+  Frames(1);
+  DragList(-300.0f, 0.05);
+  screen()->HideCharacterSelectionList();
+  Seconds(1.0);
+  ASSERT_FALSE(Active(screen()->characterSelectionList));
+  screen()->ShowCharacterSelectionList();
+  Seconds(1.0);
+  EXPECT_FLOAT_EQ(HeadListAt(), HeadCard(CharacterNames::Robot).horizontalPosition);
+}
+
+TEST_F(ItemSelectionSceneTest, TheWheelFlipsTheOpenListACardANotchButNotUnderAWarning) {
+  OpenScreen();
+  screen()->ShowCharacterSelectionList();
+  Frames(1);
+  ASSERT_FLOAT_EQ(HeadListAt(), HeadCard(CharacterNames::Robot).horizontalPosition);
+  Wheel(-1.0f);
+  EXPECT_FLOAT_EQ(HeadListAt(), HeadCard(CharacterNames::Vampire).horizontalPosition) << "towards the player: on";
+  Wheel(2.0f);
+  EXPECT_FLOAT_EQ(HeadListAt(), HeadCard(CharacterNames::Mozart).horizontalPosition) << "away: back, a card a notch";
+  Wheel(0.5f);
+  EXPECT_FLOAT_EQ(HeadListAt(), HeadCard(CharacterNames::Mozart).horizontalPosition) << "half a notch waits";
+  Wheel(0.5f);
+  EXPECT_FLOAT_EQ(HeadListAt(), HeadCard(CharacterNames::Cowboy).horizontalPosition) << "the second half flips";
+  HeadCard(CharacterNames::Alien).Purchase();  // too few coins: the warning covers the list
+  ASSERT_TRUE(Active(screen()->coinWarningPanel));
+  Wheel(-3.0f);
+  EXPECT_FLOAT_EQ(HeadListAt(), HeadCard(CharacterNames::Cowboy).horizontalPosition);
+
+  screen()->HideCoinWarning();
+  screen()->HideCharacterSelectionList();
+  screen()->ShowFollowerSelectionList();
+  Frames(1);
+  ASSERT_FLOAT_EQ(screen()->followerScrollView->horizontalNormalizedPosition(),
+                  screen()->followerCards[0]->horizontalPosition);
+  Wheel(-1.0f);
+  EXPECT_FLOAT_EQ(screen()->followerScrollView->horizontalNormalizedPosition(),
+                  screen()->followerCards[1]->horizontalPosition);
+  EXPECT_FLOAT_EQ(HeadListAt(), HeadCard(CharacterNames::Cowboy).horizontalPosition) << "the closed list stays";
+}
+
+// The menu music is muffled behind this screen, muted while a video plays and into the
+// round, and muffled again when a video ends, watched or not.
+TEST_F(ItemSelectionSceneTest, TheMenuMusicIsMuffledHereAndMutedWhileAVideoPlays) {
+  StartMenuMusic();
+  ads->rewardedReady = true;
+  OpenScreen();
+  EXPECT_EQ(MenuMusic(), MusicManager::kLowPassSnapshot) << "on opening";
+  ItemIconScript* icon = VideoIcon();
+  ASSERT_NE(icon, nullptr);
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    const char* music;
+  };
+  const Step steps[] = {
+      {"an item's video starts", [&] { icon->SelectItem(), ads->Start(); }, MusicManager::kMuteSnapshot},
+      {"it is skipped", [&] { ads->Close(false); }, MusicManager::kLowPassSnapshot},
+      {"it starts again", [&] { icon->SelectItem(), ads->Start(); }, MusicManager::kMuteSnapshot},
+      {"it is watched", [&] { ads->Close(true); }, MusicManager::kLowPassSnapshot},
+      {"a free coins video starts", [&] { store().GetBrindleCoinsByVideo(), ads->Start(); }, MusicManager::kMuteSnapshot},
+      {"it is watched", [&] { ads->Close(true); }, MusicManager::kLowPassSnapshot},
+      {"a free erasers video starts", [&] { store().GetErasersByVideo(), ads->Start(); }, MusicManager::kMuteSnapshot},
+      {"it fails", [&] { ads->Close(false); }, MusicManager::kLowPassSnapshot},
+      {"Go", [&] { screen()->Go(); }, MusicManager::kMuteSnapshot},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(MenuMusic(), step.music) << step.name;
+  }
+}
+
+// The main menu builds its head afresh, so what was chosen here is what it shows.
+TEST_F(ItemSelectionSceneTest, BackInTheMainMenuTheHeadIsTheOneChosenHereWearingWhatItWasGiven) {
+  engine.RegisterScene("Main Menu", [](Scene& scene) { BuildMainMenuScene(scene, LaunchSettings{}); });
+  DataStorage::PurchasedCharacter(CharacterNames::Vampire);
+  DataStorage::SetCharacterUsedVideos(CharacterNames::Vampire, 2);
+  DataStorage::AddCurrencyItem(CurrencyName::Eraser, 20);
+  auto menuHead = [&]() -> CharacterItemManagerBase* {
+    ItemSelectionManager* manager = engine.activeScene().FindObjectOfType<ItemSelectionManager>();
+    return manager && manager->mainMenu ? manager->characterItemManager.get() : nullptr;
+  };
+  ASSERT_TRUE(engine.LoadSceneNow("Main Menu"));
+  Frames(2);
+  ASSERT_NE(menuHead(), nullptr);
+  EXPECT_EQ(menuHead()->myName, CharacterNames::Robot);
+
+  OpenScreen();
+  screen()->ShowCharacterSelectionList();
+  Frames(1);
+  HeadCard(CharacterNames::Vampire).Select(true);
+  ItemIconScript* hat = Icon("Bat Hat");
+  ASSERT_NE(hat, nullptr);
+  hat->SelectItem();
+  hat->ClearScratch();
+  Seconds(0.4);
+  screen()->GoMainMenu();
+  Seconds(0.6);
+  ASSERT_EQ(engine.activeScene().name(), "Main Menu");
+  Frames(2);
+  CharacterItemManagerBase* head = menuHead();
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->myName, CharacterNames::Vampire);
+  ASSERT_NE(head->WornVisual(ItemTypes::Hat), nullptr);
+  EXPECT_EQ(head->WornVisual(ItemTypes::Hat)->name, "Bat Hat");
+  EXPECT_FALSE(head->followerController);
+}
+
 TEST_F(ItemSelectionSceneTest, FreeCoinsPayOnceForAWatchedVideoAndNothingForAFailedOne) {
   ads->rewardedReady = true;
   OpenScreen();
@@ -270,6 +440,20 @@ TEST_F(ItemSelectionSceneTest, TheHeadWearsItsSavedItemsInTheRoundAndItsFollower
   EXPECT_EQ(items->WornVisual(ItemTypes::Hat), nullptr);
   ASSERT_TRUE(items->followerController);
   EXPECT_EQ(items->followerController->playerCharacter.get(), &head());
+
+  // The glasses sit on the drawn head, which is larger than one unit, and mirror with it.
+  const CharacterItems& robot = ItemCatalogue::Game().Of(CharacterNames::Robot);
+  const WornPlacement glasses = robot.PlacementOf(*robot.Find("Glasses02")).value();
+  Transform& art = head().gameObject().FindChild("Body")->transform();
+  Transform& worn = items->WornVisual(ItemTypes::Glass)->transform();
+  const Vec3 expected = art.TransformPoint(Vec3(glasses.at, 0.0f));
+  EXPECT_NEAR(glm::distance(worn.position(), expected), 0.0f, 1e-4f);
+  EXPECT_NEAR(worn.lossyScale().x, art.lossyScale().x * glasses.size, 1e-4f);
+  EXPECT_GT(art.lossyScale().x, 1.0f);
+  head().animator->SetTrigger("flip_right");  // the drawing turns over
+  Seconds(0.3);
+  EXPECT_LT(art.lossyScale().x, 0.0f);
+  EXPECT_NEAR(worn.lossyScale().x, art.lossyScale().x * glasses.size, 1e-4f) << "the glasses turned with the head";
 }
 
 TEST_F(ItemSelectionSceneTest, TheMainMenuShowsTheHeadWithItsItemsButNoFollower) {
