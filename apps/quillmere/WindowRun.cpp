@@ -99,11 +99,11 @@ void WindowRun::Finish() {
   if (finished_) return;
   finished_ = true;
   if (!options_.screenshotFile || !loop_) return;
-  if (windowed_ || !options_.windowSizeGiven) {
-    loop_->SaveScreenshot(*options_.screenshotFile);
-    return;
-  }
-  SaveSizedScreenshot(*options_.screenshotFile);
+  if (windowed_ || !options_.windowSizeGiven) loop_->SaveScreenshot(*options_.screenshotFile);
+  else SaveSizedScreenshot(*options_.screenshotFile);
+  // Headless, the off-screen picture was only there for the screenshot: let it go with
+  // its renderer now rather than at exit.
+  if (!windowed_) loop_.reset();
 }
 
 // Headless with --width/--height: the picture as a window of that size would show it.

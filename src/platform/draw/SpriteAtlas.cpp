@@ -30,8 +30,14 @@ SpriteAtlas::Page* SpriteAtlas::NewPage(int width, int height) {
     Log::Error("sprites: cannot make a ", width, " x ", height, " texture page: ", SDL_GetError());
     return nullptr;
   }
-  std::vector<Uint8> clear(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
-  SDL_UpdateTexture(texture, nullptr, clear.data(), width * 4);
+  // Cleared a band of rows at a time: a whole page of zeros would be a second page in
+  // memory (16 MB at 2048) just while the page is made, and that moment was the run's peak.
+  constexpr int kClearRows = 64;
+  const std::vector<Uint8> clear(static_cast<size_t>(width) * std::min(height, kClearRows) * 4, 0);
+  for (int top = 0; top < height; top += kClearRows) {
+    const SDL_Rect band{0, top, width, std::min(kClearRows, height - top)};
+    SDL_UpdateTexture(texture, &band, clear.data(), width * 4);
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   pages_.push_back(Page{texture, width, height, 0, 0, 0});

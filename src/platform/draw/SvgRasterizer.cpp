@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace qm {
 namespace {
@@ -26,26 +27,36 @@ Vec2 DrawingSize(RsvgHandle* handle) {
   return Vec2(0.0f);
 }
 
+// One premultiplied ARGB32 word as straight R, G, B, A bytes.
+void Unpremultiply(uint32_t p, uint8_t* o) {
+  const uint32_t a = p >> 24;
+  o[3] = static_cast<uint8_t>(a);
+  if (a == 0) {
+    o[0] = o[1] = o[2] = 0;
+    return;
+  }
+  const auto undo = [a](uint32_t c) { return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
+  o[0] = undo((p >> 16) & 0xff);
+  o[1] = undo((p >> 8) & 0xff);
+  o[2] = undo(p & 0xff);
+}
+
 }  // namespace
 
 void UnpremultiplyArgb32(const uint32_t* argb, int width, int height, int strideWords, RgbaImage& out) {
   out = RgbaImage(width, height);
   for (int y = 0; y < height; ++y) {
     const uint32_t* row = argb + static_cast<ptrdiff_t>(y) * strideWords;
-    for (int x = 0; x < width; ++x) {
-      const uint32_t p = row[x];
-      const uint32_t a = p >> 24;
-      uint8_t* o = out.At(x, y);
-      o[3] = static_cast<uint8_t>(a);
-      if (a == 0) {
-        o[0] = o[1] = o[2] = 0;
-        continue;
-      }
-      const auto undo = [a](uint32_t c) { return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
-      o[0] = undo((p >> 16) & 0xff);
-      o[1] = undo((p >> 8) & 0xff);
-      o[2] = undo(p & 0xff);
-    }
+    for (int x = 0; x < width; ++x) Unpremultiply(row[x], out.At(x, y));
+  }
+}
+
+// The image holds cairo's premultiplied ARGB32 words; each becomes straight R, G, B, A.
+static void UnpremultiplyInPlace(RgbaImage& image) {
+  for (size_t i = 0; i + 4 <= image.pixels.size(); i += 4) {
+    uint32_t p = 0;
+    std::memcpy(&p, &image.pixels[i], 4);
+    Unpremultiply(p, &image.pixels[i]);
   }
 }
 
@@ -99,7 +110,11 @@ std::optional<SvgRaster> RasterizeSvg(const std::filesystem::path& file, float p
   const int width = std::max(1, static_cast<int>(std::ceil(raster.viewBoxSize.x * scale - 0.01f)));
   const int height = std::max(1, static_cast<int>(std::ceil(raster.viewBoxSize.y * scale - 0.01f)));
 
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  // Drawn straight into the image's own pixels, then turned to straight RGBA in place:
+  // a second buffer the size of the drawing (8 MB for the paper) would only be a copy.
+  raster.image = RgbaImage(width, height);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(raster.image.pixels.data(), CAIRO_FORMAT_ARGB32,
+                                                                 width, height, width * 4);
   cairo_t* cr = cairo_create(surface);
   const RsvgRectangle viewport{0.0, 0.0, static_cast<double>(width), static_cast<double>(height)};
   const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &gerror);
@@ -112,9 +127,8 @@ std::optional<SvgRaster> RasterizeSvg(const std::filesystem::path& file, float p
     return std::nullopt;
   }
   cairo_surface_flush(surface);
-  const auto* words = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
-  UnpremultiplyArgb32(words, width, height, cairo_image_surface_get_stride(surface) / 4, raster.image);
   cairo_surface_destroy(surface);
+  UnpremultiplyInPlace(raster.image);
   BleedEdgeColour(raster.image);
   return raster;
 }

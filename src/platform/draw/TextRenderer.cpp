@@ -48,21 +48,29 @@ const RenderedText* TextRenderer::Render(std::string_view utf8, const TextStyle&
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 
-  if (cache_.size() >= kMostTextures) {
-    auto oldest = cache_.begin();
-    for (auto it = cache_.begin(); it != cache_.end(); ++it)
-      if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
-    Forget(oldest);
-  }
+  MakeRoom(static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height));
   Entry entry;
   entry.text = RenderedText{TextureRegion{texture, Vec2(0.0f), Vec2(1.0f)}, bitmap.width, bitmap.height,
                             bitmap.lineCount, bitmap.baseline};
   entry.lastUsed = frame_;
+  pixels_ += static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height);
   return &cache_.emplace(key, entry).first->second.text;
+}
+
+void TextRenderer::MakeRoom(size_t incoming) {
+  while (!cache_.empty() && (cache_.size() >= kMostTextures || pixels_ + incoming > kMostPixels)) {
+    auto oldest = cache_.end();
+    for (auto it = cache_.begin(); it != cache_.end(); ++it)
+      if (it->second.lastUsed < frame_ && (oldest == cache_.end() || it->second.lastUsed < oldest->second.lastUsed))
+        oldest = it;
+    if (oldest == cache_.end()) return;  // all drawn this frame: over budget until it ends
+    Forget(oldest);
+  }
 }
 
 void TextRenderer::Forget(std::map<std::string, Entry>::iterator entry) {
   if (entry->second.text.region.texture) SDL_DestroyTexture(entry->second.text.region.texture);
+  pixels_ -= static_cast<size_t>(entry->second.text.width) * static_cast<size_t>(entry->second.text.height);
   cache_.erase(entry);
 }
 

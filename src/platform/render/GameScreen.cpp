@@ -19,7 +19,9 @@ std::unique_ptr<GameScreen> GameScreen::Open(const WindowOptions& options, const
   screen->text_ = std::make_unique<TextRenderer>(renderer);
   screen->quads_ = std::make_unique<QuadRenderer>(renderer);
   screen->scene_ = std::make_unique<SceneRenderer>(*screen->atlas_, *screen->text_);
-  KeepGraphicsDriverLoaded();
+  // The software renderer needs no GL driver: loading one would cost ~50 MB (its code and
+  // the compiler it brings) for nothing.
+  if (screen->window_->rendererName() != "software") KeepGraphicsDriverLoaded();
   return screen;
 }
 

@@ -105,6 +105,7 @@ DrawLayer Canvas::effectiveLayer() const {
 }
 
 void Canvas::OnEnable() {
+  raycastTargets_.MarkChanged();
   engine().System<CanvasRegistry>().Add(*this);
   engine().System<UIEventSystem>();  // widgets on screen answer touches from now on
   Layout();

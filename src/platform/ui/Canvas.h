@@ -12,6 +12,7 @@
 #include "platform/base/Math.h"
 #include "platform/camera/Ray.h"
 #include "platform/ui/DrawLayer.h"
+#include "platform/ui/RaycastTargetList.h"
 
 namespace qm {
 
@@ -55,6 +56,8 @@ class Canvas : public ComponentOf<Canvas> {
   void LayoutIfNeeded();
   void MarkLayoutDirty() { layoutDirty_ = true; }
   bool layoutDirty() const { return layoutDirty_; }
+  // The widgets under this canvas a touch could land on (see RaycastTargetList).
+  RaycastTargetList& raycastTargets() { return raycastTargets_; }
 
   void Awake() override;
   void OnEnable() override;
@@ -65,6 +68,7 @@ class Canvas : public ComponentOf<Canvas> {
   void FitOverlayRootToScreen();
 
   bool layoutDirty_ = true;
+  RaycastTargetList raycastTargets_;
 };
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #include "platform/ui/EventTrigger.h"
 
+#include "platform/ui/RaycastTargetList.h"
+
 namespace qm {
 
 bool EventTrigger::HandlesPress() const {
@@ -13,5 +15,7 @@ bool EventTrigger::HandlesDrag() const {
 void EventTrigger::RemapReferences(const CloneMap& map) {
   for (auto* event : {&pointerDown, &pointerUp, &pointerClick, &beginDrag, &drag, &endDrag}) event->Remap(map);
 }
+
+void EventTrigger::OnHierarchyChanged() { RaycastTargetList::MarkCanvasesAbove(gameObject()); }
 
 }  // namespace qm

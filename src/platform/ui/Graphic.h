@@ -19,6 +19,8 @@ class Graphic : public Component, public UIRaycastTarget {
 
   bool IsRaycastTarget() const override { return raycastTarget && isActiveAndEnabled(); }
   RectTransform* rectTransform() const;
+  // A touch-taking component joining a widget already in a canvas changes its touch list.
+  void OnHierarchyChanged() override;
 };
 
 }  // namespace qm

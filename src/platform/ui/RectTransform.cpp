@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/camera/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RaycastTargetList.h"
 
 namespace qm {
 namespace {
@@ -31,9 +32,18 @@ void RectTransform::MarkLayoutDirty() const {
   if (Canvas* owner = canvas()) owner->MarkLayoutDirty();
 }
 
-void RectTransform::OnEnable() { MarkLayoutDirty(); }
+// A widget turning up, going away or moving changes what touches can land on too.
+void RectTransform::OnEnable() {
+  MarkLayoutDirty();
+  RaycastTargetList::MarkCanvasesAbove(gameObject());
+}
 
-void RectTransform::OnHierarchyChanged() { MarkLayoutDirty(); }
+void RectTransform::OnDisable() { RaycastTargetList::MarkCanvasesAbove(gameObject()); }
+
+void RectTransform::OnHierarchyChanged() {
+  MarkLayoutDirty();
+  RaycastTargetList::MarkCanvasesAbove(gameObject());
+}
 
 RectTransform& RectTransform::Of(GameObject& object) {
   if (auto* existing = object.GetComponent<RectTransform>()) return *existing;
@@ -150,16 +160,20 @@ std::optional<Vec2> RectTransform::ScreenPointToLocal(const Vec2& screen) const 
   const Canvas* owner = canvas();
   const std::optional<Ray> ray = owner ? owner->PointerRay(screen) : std::optional<Ray>(ScreenRay(screen));
   if (!ray) return std::nullopt;
+  return RayToLocal(*ray);
+}
+
+std::optional<Vec2> RectTransform::RayToLocal(const Ray& pointer) const {
   // The widget's plane is spanned by its local x and y axes; solving in that basis
   // works for rotated and unevenly scaled widgets alike.
   const glm::mat4 m = gameObject().transform().localToWorldMatrix();
   const Vec3 axisX(m[0]), axisY(m[1]), origin(m[3]);
   const Vec3 normal = glm::cross(axisX, axisY);
-  const float facing = glm::dot(normal, ray->direction);
+  const float facing = glm::dot(normal, pointer.direction);
   if (std::abs(facing) <= 1e-6f * glm::length(normal)) return std::nullopt;
-  const float distance = glm::dot(normal, origin - ray->origin) / facing;
+  const float distance = glm::dot(normal, origin - pointer.origin) / facing;
   if (distance < 0.0f) return std::nullopt;
-  const Vec3 offset = ray->GetPoint(distance) - origin;
+  const Vec3 offset = pointer.GetPoint(distance) - origin;
   const float xx = glm::dot(axisX, axisX), xy = glm::dot(axisX, axisY), yy = glm::dot(axisY, axisY);
   const float det = xx * yy - xy * xy;
   if (det <= 1e-6f * xx * yy) return std::nullopt;  // scaled to nothing
@@ -169,6 +183,11 @@ std::optional<Vec2> RectTransform::ScreenPointToLocal(const Vec2& screen) const 
 
 bool RectTransform::ContainsScreenPoint(const Vec2& screen) const {
   const std::optional<Vec2> local = ScreenPointToLocal(screen);
+  return local && rect().Contains(*local);
+}
+
+bool RectTransform::ContainsRay(const Ray& pointer) const {
+  const std::optional<Vec2> local = RayToLocal(pointer);
   return local && rect().Contains(*local);
 }
 

@@ -23,6 +23,7 @@ namespace qm {
 
 class Canvas;
 class GameObject;
+struct Ray;
 
 class RectTransform;
 
@@ -83,6 +84,9 @@ class RectTransform : public ComponentOf<RectTransform> {
   // widget's plane (a widget scaled to nothing, a world canvas without a camera).
   std::optional<Vec2> ScreenPointToLocal(const Vec2& screen) const;
   bool ContainsScreenPoint(const Vec2& screen) const;
+  // The same for a pointer ray already worked out (the canvas's ray for a screen point).
+  std::optional<Vec2> RayToLocal(const Ray& pointer) const;
+  bool ContainsRay(const Ray& pointer) const;
 
   RectTransform* parentRect() const;
   // The outermost canvas above (or on) this widget, or null.
@@ -95,6 +99,7 @@ class RectTransform : public ComponentOf<RectTransform> {
   void MarkLayoutDirty() const;
 
   void OnEnable() override;
+  void OnDisable() override;
   void OnHierarchyChanged() override;
 
  private:

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRegistry.h"
+#include "platform/ui/RaycastTargetList.h"
 
 namespace qm {
 namespace {
@@ -161,5 +162,7 @@ void ScrollRect::RemapReferences(const CloneMap& map) {
   onValueChanged.Remap(map);
   map.RemapAll(content, viewport);
 }
+
+void ScrollRect::OnHierarchyChanged() { RaycastTargetList::MarkCanvasesAbove(gameObject()); }
 
 }  // namespace qm

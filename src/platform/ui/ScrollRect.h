@@ -50,6 +50,8 @@ class ScrollRect : public ComponentOf<ScrollRect>, public UIRaycastTarget, publi
   void LateUpdate() override;
   void OnEnable() override;
   void OnDisable() override;
+  // A touch-taking component joining a widget already in a canvas changes its touch list.
+  void OnHierarchyChanged() override;
   void RemapReferences(const CloneMap& map) override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RaycastTargetList.h"
 
 namespace qm {
 
@@ -24,5 +25,7 @@ void Selectable::OnPointerDown(const PointerEventData&) { press_.value = {true, 
 void Selectable::OnPointerUp(const PointerEventData&) { press_.value = {}; }
 
 void Selectable::RemapReferences(const CloneMap& map) { map.Remap(targetGraphic); }
+
+void Selectable::OnHierarchyChanged() { RaycastTargetList::MarkCanvasesAbove(gameObject()); }
 
 }  // namespace qm

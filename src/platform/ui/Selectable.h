@@ -36,6 +36,8 @@ class Selectable : public Component, public UIRaycastTarget, public PointerHandl
   void OnPointerUp(const PointerEventData& pointer) override;
   void OnPointerInside(bool inside) override { press_.value.inside = inside; }
   void OnDisable() override { press_.value = {}; }
+  // A touch-taking component joining a widget already in a canvas changes its touch list.
+  void OnHierarchyChanged() override;
   void RemapReferences(const CloneMap& map) override;
 
  private:

@@ -16,6 +16,14 @@ namespace {
 constexpr int kIconSize = 64;
 // The bars around the letterboxed picture: the dark of the ink, not pure black.
 constexpr SDL_Color kBars{24, 22, 20, 255};
+// A headless window is never shown: the game draws into its 1080 x 1920 picture, and
+// the window's own buffers (a full-size back buffer and depth buffer on GL, a full-size
+// surface in software, ~8 to 20 MB) would only take memory.
+constexpr int kHeadlessWindowWidth = kLogicalWidth / 8;
+constexpr int kHeadlessWindowHeight = kLogicalHeight / 8;
+// The picture is read back this many rows at a time: the renderer's own copy for the
+// conversion is then a band, not a second full picture.
+constexpr int kCaptureRows = 64;
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -50,8 +58,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& requested) {
     options.vsync = false;
     options.fullscreen = false;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nothing is shown, so the software renderer's window surface stays a plain surface:
+    // SDL would otherwise present it through a GL texture, loading the whole GL driver
+    // (~50 MB) for a picture nobody sees.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   } else {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // the desktop's own, or what SDL_VIDEODRIVER says
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   }
   // The mapper turns the mouse into a touch itself; SDL's own copies would double them.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -65,8 +78,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& requested) {
   window->videoStarted_ = true;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.headless) flags |= SDL_WINDOW_HIDDEN;
-  window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width, options.height, flags);
+  const int width = options.headless ? kHeadlessWindowWidth : options.width;
+  const int height = options.headless ? kHeadlessWindowHeight : options.height;
+  window->window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window->window_) {
     Log::Error("window: cannot open a window (", SDL_GetError(), ")");
     return nullptr;
@@ -76,9 +91,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& requested) {
   if (!options.icon.empty()) window->SetIcon(options.icon);
   if (options.fullscreen) window->SetFullscreen(true);
   if (!options.headless) window->StartGameControllers();
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window->window_, &w, &h);
-  window->mapper_ = InputMapper(Vec2(static_cast<float>(w), static_cast<float>(h)));
+  const Vec2 size = window->windowSize();
+  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  window->mapper_ = InputMapper(size);
   const Vec2 pixels = window->outputSize();
   Log::Info("window: ", options.headless ? "headless " : "", w, " x ", h, " (", static_cast<int>(pixels.x), " x ",
             static_cast<int>(pixels.y), " pixels), renderer ", window->rendererName_);
@@ -203,7 +218,12 @@ std::optional<RgbImage> Window::Capture() {
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, frame_);
   RgbImage image(kLogicalWidth, kLogicalHeight);
-  const int failed = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, image.pixels.data(), kLogicalWidth * 3);
+  int failed = 0;
+  for (int top = 0; top < kLogicalHeight && failed == 0; top += kCaptureRows) {
+    const SDL_Rect band{0, top, kLogicalWidth, std::min(kCaptureRows, kLogicalHeight - top)};
+    uint8_t* rows = image.pixels.data() + static_cast<size_t>(top) * kLogicalWidth * 3;
+    failed = SDL_RenderReadPixels(renderer_, &band, SDL_PIXELFORMAT_RGB24, rows, kLogicalWidth * 3);
+  }
   SDL_SetRenderTarget(renderer_, previous);
   if (failed != 0) {
     Log::Error("window: cannot read the picture back (", SDL_GetError(), ")");
@@ -265,13 +285,16 @@ void Window::FollowRealSize() {
             static_cast<int>(outputSize().y), " pixels)");
 }
 
+// Headless, the picture is all there is: its size is the window's and the output's.
 Vec2 Window::windowSize() const {
+  if (options_.headless) return Vec2(static_cast<float>(kLogicalWidth), static_cast<float>(kLogicalHeight));
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   return Vec2(static_cast<float>(w), static_cast<float>(h));
 }
 
 Vec2 Window::outputSize() const {
+  if (options_.headless) return windowSize();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   return Vec2(static_cast<float>(w), static_cast<float>(h));

@@ -2,6 +2,9 @@
 // glyphs, joined right-to-left Persian, wrapping, caching, and fonts that are missing.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "HeadlessDrawing.h"
 #include "platform/base/Log.h"
 #include "platform/draw/TextRenderer.h"
@@ -206,6 +209,33 @@ TEST_P(TextTextures, TexturesAreReusedAndLetGoWhenUnused) {
   EXPECT_EQ(text.cachedCount(), 1u) << "the unused size was let go";
   for (uint64_t frame = 0; frame <= TextRenderer::kKeepFrames; ++frame) text.EndFrame();
   EXPECT_EQ(text.cachedCount(), 0u);
+}
+
+// Large labels, a new one each frame: the kept textures stay within the pixel budget by
+// letting the least recently used go, but never one drawn in the frame still under way.
+TEST_P(TextTextures, KeptTexturesStayWithinTheirBudget) {
+  TextRenderer text(window->renderer());
+  const TextStyle big{FontFace::Latin, 200};
+  const RenderedText* kept = text.Render("Kept on screen", big);
+  ASSERT_NE(kept, nullptr);
+  const size_t perLabel = static_cast<size_t>(kept->width) * static_cast<size_t>(kept->height);
+  const size_t labels = TextRenderer::kMostPixels / perLabel + 8;  // well past the budget
+  for (size_t i = 0; i < labels; ++i) {
+    EXPECT_EQ(text.Render("Kept on screen", big), kept) << "drawn every frame, so never let go";
+    ASSERT_NE(text.Render("Label " + std::to_string(i) + " of many", big), nullptr);
+    text.EndFrame();
+    ASSERT_LE(text.cachedPixels(), TextRenderer::kMostPixels) << "after " << i + 1 << " labels";
+  }
+  EXPECT_LT(text.cachedCount(), labels) << "older labels were let go";
+
+  // In one frame, every label is in use: none may go, so the budget waits for the frame's end.
+  std::vector<const RenderedText*> shown;
+  for (size_t i = 0; i < labels; ++i) shown.push_back(text.Render("Shown at once " + std::to_string(i), big));
+  for (size_t i = 0; i < labels; ++i)
+    EXPECT_EQ(text.Render("Shown at once " + std::to_string(i), big), shown[i]) << "label " << i;
+  text.EndFrame();
+  text.Render("One more", big);
+  EXPECT_LE(text.cachedPixels(), TextRenderer::kMostPixels);
 }
 
 QM_FOR_EACH_RENDERER(TextTextures);
