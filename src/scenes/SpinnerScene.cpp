@@ -122,7 +122,7 @@ void BuildMachine(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
 
 // The character beside the machine; its lever animation calls the machine through its events.
 void BuildCharacter(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
-  GameObject& character = Widget(scene, canvas, "Spinner Character", Vec2(400.0f, 40.0f), Vec2(280.0f, 560.0f));
+  GameObject& character = Widget(scene, canvas, "Spinner Character", Vec2(400.0f, 110.0f), Vec2(280.0f, 560.0f));
   Picture(scene, character, "Body", Vec2(0.0f, -100.0f), Vec2(280.0f, 360.0f), "spinner/character_body");
   GameObject& head = Picture(scene, character, "Head", Vec2(0.0f, 170.0f), Vec2(240.0f, 240.0f), "spinner/character_head")
                          .gameObject();
@@ -132,7 +132,7 @@ void BuildCharacter(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
   Picture(scene, head, "Face Angry", Vec2(0.0f, -10.0f), Vec2(180.0f, 120.0f), "spinner/face_angry")
       .gameObject().SetActive(false);
   // In front of the rest, so the hand is seen on the machine's lever knob.
-  GameObject& arm = Picture(scene, character, "Arm", Vec2(-85.0f, 50.0f), Vec2(80.0f, 380.0f), "spinner/character_arm")
+  GameObject& arm = Picture(scene, character, "Arm", Vec2(-85.0f, 70.0f), Vec2(80.0f, 340.0f), "spinner/character_arm")
                         .gameObject();
   RectTransform::Of(arm).pivot = Vec2(0.5f, 0.0f);  // it swings from the shoulder
   arm.transform().localRotation = RotationZ(175.0f);
@@ -152,6 +152,13 @@ CurrencyBalance& Balance(Scene& scene, GameObject& parent, const std::string& na
   balance.balanceText = text;
   balance.defaultStringFormat = "N0";
   return balance;
+}
+
+// The floor the machine and the character stand on.
+void BuildFloor(Scene& scene, GameObject& canvas) {
+  Image& ground = Widget(scene, canvas, "Floor", Vec2(0.0f, -172.0f), Vec2(1080.0f, 68.0f)).AddComponent<Image>();
+  ground.sprite = "ground_line";
+  ground.raycastTarget = false;
 }
 
 void BuildTopBar(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
@@ -266,6 +273,7 @@ void BuildSpinnerScene(Scene& scene, const LaunchSettings& settings) {
   GameObject& controller = scene.CreateObject("Spinner Machine");
   SpinerScript& spinner = controller.AddComponent<SpinerScript>();
   BuildTopBar(scene, canvas, spinner);
+  BuildFloor(scene, canvas);
   BuildMachine(scene, canvas, spinner);
   BuildCharacter(scene, canvas, spinner);
   SpinnerHandleScript& lever = BuildLeverPanel(scene, canvas, spinner);

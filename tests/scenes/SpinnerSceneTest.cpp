@@ -2,7 +2,9 @@
 // waiting period, the lever's drag rules, the video skip and the clock moved under it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "menus/SpinnerHandleScript.h"
 #include "menus/SpinnerSlotItem.h"
 #include "platform/animation/Animator.h"
+#include "platform/draw/SvgRasterizer.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/standins/Analytics.h"
@@ -92,6 +95,34 @@ class SpinnerSceneTest : public ::testing::Test {
   Analytics::Listener previousListener;
   Engine engine{11};
 };
+
+// ---- the art ----
+
+// Every picture the screen names, slot prizes and reward pictures included, is a drawing that
+// loads: a misspelt name or a broken file would leave a blank on screen.
+TEST_F(SpinnerSceneTest, EveryPictureOfTheScreenIsADrawingThatLoads) {
+  Open(4.0);
+  std::set<std::string> names;
+  std::vector<GameObject*> open;
+  for (const auto& root : engine.activeScene().roots()) open.push_back(root.get());
+  while (!open.empty()) {
+    GameObject* at = open.back();
+    open.pop_back();
+    if (const Image* image = at->GetComponent<Image>(); image && !image->sprite.empty()) names.insert(image->sprite);
+    for (const auto& child : at->children()) open.push_back(child.get());
+  }
+  const SpinnerSlotItem& slot = *spinner().slotItems.front();
+  for (LootItemType type : {LootItemType::Eraser, LootItemType::Score, LootItemType::Ticket,
+                            LootItemType::CharacterItems, LootItemType::Null})
+    names.insert(slot.SpriteFor(type));
+  names.insert(spinner().rewardSprites.begin(), spinner().rewardSprites.end());
+  EXPECT_GT(names.size(), 20u);
+  for (const std::string& name : names) {
+    std::string error;
+    const auto raster = RasterizeSvg(std::filesystem::path(QM_SOURCE_ASSETS) / "sprites" / (name + ".svg"), 1.0f, &error);
+    EXPECT_TRUE(raster.has_value()) << name << ": " << error;
+  }
+}
 
 // ---- where the strip stops ----
 
