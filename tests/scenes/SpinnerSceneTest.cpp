@@ -19,6 +19,7 @@
 #include "menus/SpinnerHandleScript.h"
 #include "menus/SpinnerSlotItem.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/draw/SvgRasterizer.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -224,6 +225,11 @@ TEST_F(SpinnerSceneTest, TheCountdownTurnsReadyWhileOpenAndASpinStartsTheNextWai
   const float target = spinner().targetPosition.x;
   EXPECT_GE(target, 8000.0f);
   EXPECT_LT(target, 20000.0f);
+  const AudioSource& rush = *spinner().machineAudioSource;
+  EXPECT_EQ(rush.clip, spinner().spinnerMachineSound);
+  EXPECT_TRUE(rush.loop);
+  EXPECT_GT(rush.pitch, 1.2f) << "the rush starts high";
+  EXPECT_LE(rush.pitch, SpinerScript::kRushPitch);
 
   // A second pull, a second start and the character's event again change nothing.
   spinner().PullHandle();
@@ -234,6 +240,8 @@ TEST_F(SpinnerSceneTest, TheCountdownTurnsReadyWhileOpenAndASpinStartsTheNextWai
   const int coins = Coins(), erasers = Erasers();
   UntilPaid();
   EXPECT_EQ(Count("Spinner Machine: Result"), 1);
+  EXPECT_TRUE(spinner().tickOneByOne) << "it ticked slot by slot at the end";
+  EXPECT_LT(rush.pitch, 1.2f) << "and the rush fell towards its own pitch first";
   const LootItemsClass prize = spinner().WinningSlot()->Prize();
   EXPECT_EQ(Coins() - coins, prize.lootType == LootItemType::Score ? prize.lootValue : 0);
   EXPECT_EQ(Erasers() - erasers, prize.lootType == LootItemType::Eraser ? prize.lootValue : 0);
