@@ -298,6 +298,25 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"ClampedLowStaysLowUntilLetGo", {0.0f, 100.0f}, -50.0f, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The lever answers a finger as it answers the mouse: through the knob's own drag events.
+TEST_F(SpinnerSceneTest, AFingerDraggingTheKnobDownPullsTheLever) {
+  Open(4.0);
+  const Vec2 knob(lever().handleHead->transform().position());
+  auto touch = [this](InputEvent::Type type, Vec2 at) {
+    engine.input.Inject({type, 0, at, Key::Escape});
+    Frames(1);
+  };
+  touch(InputEvent::Type::TouchDown, knob);
+  for (int step = 1; step <= 10; ++step) touch(InputEvent::Type::TouchMove, knob - Vec2(0.0f, 30.0f * step));
+  EXPECT_NEAR(lever().KnobHeight(), SpinnerHandleScript::kKnobTop - 0.3f * 300.0f, 1.0f);
+  for (int step = 11; step <= 25; ++step) touch(InputEvent::Type::TouchMove, knob - Vec2(0.0f, 30.0f * step));
+  EXPECT_FLOAT_EQ(lever().KnobHeight(), SpinnerHandleScript::kKnobBottom);
+  touch(InputEvent::Type::TouchUp, knob - Vec2(0.0f, 750.0f));
+  Seconds(1.5);
+  EXPECT_TRUE(spinner().isSpinStarted);
+  EXPECT_FALSE(spinner().reachSnapTarget) << "the strip runs";
+}
+
 // ---- the video skip ----
 
 struct SkipCase {
