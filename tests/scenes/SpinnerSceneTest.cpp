@@ -76,8 +76,10 @@ class SpinnerSceneTest : public ::testing::Test {
     engine.input.Inject({InputEvent::Type::KeyUp, 0, Vec2(0.0f), key});
     Frames(1);
   }
-  // Runs the strip until it has stopped and paid.
+  // Runs the strip until it has stopped and paid (waiting first for the pull to start it).
   void UntilPaid() {
+    for (int i = 0; i < 60 * 3 && spinner().reachSnapTarget; ++i) Frames(1);
+    ASSERT_FALSE(spinner().reachSnapTarget) << "the strip never started";
     for (int i = 0; i < 60 * 40 && !spinner().reachSnapTarget; ++i) Frames(1);
     ASSERT_TRUE(spinner().reachSnapTarget) << "the strip never stopped";
   }
@@ -123,6 +125,32 @@ TEST_F(SpinnerSceneTest, EveryPictureOfTheScreenIsADrawingThatLoads) {
     const auto raster = RasterizeSvg(std::filesystem::path(QM_SOURCE_ASSETS) / "sprites" / (name + ".svg"), 1.0f, &error);
     EXPECT_TRUE(raster.has_value()) << name << ": " << error;
   }
+}
+
+// A whole spin without a complaint in the log: every animator has its controller, and every
+// trigger, bool and event the code and the animations name exists.
+TEST_F(SpinnerSceneTest, AWholeSpinRunsWithoutAComplaintAndEveryAnimatorHasItsController) {
+  test::LogCapture log;
+  Open(4.0);
+  std::vector<const Animator*> animators;
+  std::vector<GameObject*> open;
+  for (const auto& root : engine.activeScene().roots()) open.push_back(root.get());
+  while (!open.empty()) {
+    GameObject* at = open.back();
+    open.pop_back();
+    for (const Animator* animator : at->GetComponents<Animator>()) animators.push_back(animator);
+    for (const auto& child : at->children()) open.push_back(child.get());
+  }
+  EXPECT_GE(animators.size(), 5u);
+  for (const Animator* animator : animators) EXPECT_NE(animator->controller(), nullptr) << animator->gameObject().name;
+  Key(Key::Space);
+  UntilPaid();
+  Seconds(1.5);
+  Key(Key::Enter);
+  Seconds(1.0);
+  EXPECT_FALSE(log.lines.empty()) << "the log was heard";
+  for (const auto& line : log.lines)
+    EXPECT_LT(static_cast<int>(line.level), static_cast<int>(LogLevel::Warning)) << line.text;
 }
 
 // ---- where the strip stops ----
