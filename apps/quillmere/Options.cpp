@@ -41,8 +41,8 @@ std::string SavesFooter() {
 constexpr const char* kNotYet =
     "\nScenes of this build: \"Start\" (the title card; seeds the first launch, checks the version,\n"
     "then opens the main menu), \"Main Menu\", \"Level\" (a round: the head, hearts, followers, stars,\n"
-    "levels and the ground soldiers, snipers, big soldiers and robots), \"Credits\" and the developer\n"
-    "launcher \"TGFInit\". Not in this build yet: the tutorial, the shop, the spinner, the enemy\n"
+    "levels and the ground soldiers, snipers, big soldiers and robots), \"Credits\", \"Spinner\" and the\n"
+    "developer launcher \"TGFInit\". Not in this build yet: the tutorial, the shop, the enemy\n"
     "catalogue, aircraft, trees, clouds and mystery boxes (their menu buttons log the missing scene).\n";
 
 }  // namespace

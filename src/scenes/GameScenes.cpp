@@ -10,6 +10,7 @@
 #include "scenes/ItemSelectionScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/SpinnerScene.h"
 #include "scenes/StartScene.h"
 #include "scenes/TGFInitScene.h"
 #include "scenes/TutorialScene.h"
@@ -37,12 +38,15 @@ void RegisterGameScenes(Engine& engine, const LaunchSettings& settings) {
   Register(engine, kCatalogueSceneName, [settings](Scene& scene) { BuildCatalogueScene(scene, settings); });
   Register(engine, kDodgerSceneName, [settings](Scene& scene) { BuildDodgerScene(scene, settings); });
   Register(engine, kItemSelectionSceneName, [settings](Scene& scene) { BuildItemSelectionScene(scene, settings); });
+  // The spinner, reached by the main menu's Spinner button.
+  Register(engine, std::string(kSpinnerSceneName), [settings](Scene& scene) { BuildSpinnerScene(scene, settings); });
 }
 
 std::vector<std::string_view> GameSceneNames() {
   return {kStartSceneName,   kMainMenuSceneName,  kLevelSceneName,  kCreditsSceneName,
           kTGFInitSceneName, kTutorialSceneName,  kCatalogueSceneName, kDodgerSceneName,
-          kItemSelectionSceneName};
+          kItemSelectionSceneName,
+          kSpinnerSceneName};
 }
 
 }  // namespace qm

@@ -78,6 +78,14 @@ const ShippedSound kShippedSounds[] = {
     {"vacuum_suck", 1.6},
     {"thunder_2", 1.4},
     {"thunder_long", 3.0},
+
+    {"spinner_lever_down", 0.28},
+    {"spinner_lever_up", 0.3},
+    {"spinner_rush", 0.5},
+    {"spinner_tick", 0.05},
+    {"spinner_snap", 0.25},
+    {"spinner_reward", 0.9},
+    {"spinner_empty", 0.8},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sounds, ShippedSoundTest, ::testing::ValuesIn(kShippedSounds),
