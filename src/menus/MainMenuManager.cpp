@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/DataStorage.h"
+#include "economy/SpinnerWait.h"
 #include "core/PluginManager.h"
 #include "menus/DailyRewardManager.h"
 #include "menus/MainMenuCameraController.h"
@@ -151,9 +152,8 @@ void MainMenuManager::CheckDailyReward() {
   if (newDay || firstOnDaridEzer) GiveDailyReward();
 }
 
-int MainMenuManager::RecomputeSpinnerSeconds() const {
-  return spinnerWaitSeconds - static_cast<int>(DataStorage::GetSpinTime());  // truncated toward zero
-}
+// The spinner's own rule, so a clock set back shows the same wait here as on the machine.
+int MainMenuManager::RecomputeSpinnerSeconds() const { return SpinnerWait::SecondsRemaining(spinnerWaitSeconds); }
 
 void MainMenuManager::ShowSpinnerReady() {
   if (Text* countdown = spinnerTimeText.get()) countdown->gameObject().SetActive(false);
@@ -164,13 +164,13 @@ Routine MainMenuManager::SpinnerCountDown() {
   while (true) {
     if (spinnerSecondsRemained >= 1 && spinnerSecondsRemained <= spinnerWaitSeconds) {
       spinnerSecondsRemained = RecomputeSpinnerSeconds();
-      if (spinnerSecondsRemained < 0) break;  // a negative time is never shown
+      if (spinnerSecondsRemained <= 0) break;  // ready: no zero or negative time is shown
       if (Text* countdown = spinnerTimeText.get()) countdown->text = FormatCountdown(spinnerSecondsRemained);
     } else {
       ShowSpinnerReady();
     }
     co_await Wait(1.0);
-    if (spinnerSecondsRemained < 0) break;
+    if (spinnerSecondsRemained <= 0) break;
   }
   ShowSpinnerReady();
 }

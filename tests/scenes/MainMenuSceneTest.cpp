@@ -7,6 +7,7 @@
 
 #include "core/CoreFixtures.h"
 #include "core/DataStorage.h"
+#include "economy/SpinnerWait.h"
 #include "core/PluginManager.h"
 #include "menus/MainMenuButton.h"
 #include "platform/animation/Animator.h"
@@ -274,16 +275,20 @@ TEST_F(CountdownTest, AClockJumpPastTheWaitEndsWithTheReadyLabelNeverANegativeTi
   clock.Advance(4 * 3600);  // the phone slept, or its clock was moved on
   Seconds(2.1);
   EXPECT_TRUE(ReadyShown());
-  EXPECT_LT(menu.spinnerSecondsRemained, 0);
-  EXPECT_EQ(menu.spinnerTimeText->text, before) << "the negative time was never written";
+  EXPECT_EQ(menu.spinnerSecondsRemained, 0);
+  EXPECT_EQ(menu.spinnerTimeText->text, before) << "no negative time was written";
 }
 
-TEST_F(CountdownTest, AClockPutBackBeyondTheWaitShowsTheReadyLabel) {
+// The spinner takes a spin saved in the future as one made now; the menu must not promise
+// a spin there that the machine then refuses.
+TEST_F(CountdownTest, AClockPutBackShowsTheWholeWaitAsTheSpinnerDoes) {
   Seconds(0.1);
-  clock.Advance(-3600);  // more than the whole wait remains: not a time to trust
+  clock.Advance(-3600);  // the last spin now lies an hour in the future
   menu.OnApplicationFocus(true);
   Seconds(1.1);
-  EXPECT_TRUE(ReadyShown());
+  EXPECT_FALSE(ReadyShown());
+  EXPECT_EQ(menu.spinnerTimeText->text, "3:00:00");
+  EXPECT_EQ(SpinnerWait::SecondsRemaining(10800), 10800);
 }
 
 // The camera alone, on a rig at the origin.

@@ -30,6 +30,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/SpinnerScene.h"
 #include "services/EmptySocialPlugin.h"
+#include "services/PushNotificationInitializer.h"
 
 namespace qm::testing {
 namespace {
@@ -49,10 +50,12 @@ class SpinnerSceneTest : public ::testing::Test {
     previousListener = Analytics::SetListener([this](const std::string& name, const AnalyticsValues& values) {
       for (const auto& [key, value] : values) events.push_back(name + ": " + key);
     });
+    PushNotificationInitializer::UseEngine(&engine);
     engine.RegisterScene("Main Menu", [](Scene&) {});
     engine.RegisterScene("Spinner", [](Scene& scene) { BuildSpinnerScene(scene, LaunchSettings{}); });
   }
   ~SpinnerSceneTest() override {
+    PushNotificationInitializer::UseEngine(nullptr);
     Analytics::SetListener(previousListener);
     RemoteTuning::Clear();
     PluginManager::adsPlugin.reset();

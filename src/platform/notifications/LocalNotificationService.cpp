@@ -64,7 +64,8 @@ void LocalNotificationService::RegisterChannel(const NotificationChannel& channe
 bool LocalNotificationService::Post(const LocalNotification& notification) {
   if (!schedule_) return false;
   if (!schedule_->FindChannel(notification.channel)) {
-    Log::Warning("notifications: notification ", notification.id, " not posted: channel \"", notification.channel,
+    // Builds that never start the reminders register no channel: a normal case, not a fault.
+    Log::Info("notifications: notification ", notification.id, " not posted: channel \"", notification.channel,
                  "\" is not registered");
     return false;
   }
