@@ -164,8 +164,8 @@ void BM_LevelFrame(benchmark::State& state, const std::string& driver, Quality q
   state.counters["canvas"] = drawn.canvasGraphics;
   state.counters["kept"] = static_cast<double>(stage->screen->quads().keptLayerQuads());
 }
-// The argument is the software renderer's drawing threads (1, or 0 for one per core, up to
-// eight); GL ignores it. Processor time is the whole process's, so every thread counts.
+// The argument is the software renderer's drawing threads (0: one per core, up to four);
+// GL ignores it. Processor time is the whole process's, so every thread counts.
 BENCHMARK_CAPTURE(BM_LevelFrame, opengles2/default, std::string("opengles2"), Quality::Default)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
@@ -179,6 +179,8 @@ BENCHMARK_CAPTURE(BM_LevelFrame, opengles2/high, std::string("opengles2"), Quali
 BENCHMARK_CAPTURE(BM_LevelFrame, software/default, std::string("software"), Quality::Default)
     ->ArgName("threads")
     ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
@@ -186,6 +188,8 @@ BENCHMARK_CAPTURE(BM_LevelFrame, software/default, std::string("software"), Qual
 BENCHMARK_CAPTURE(BM_LevelFrame, software/high, std::string("software"), Quality::High)
     ->ArgName("threads")
     ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()

@@ -19,7 +19,7 @@ class BandWorkers {
   BandWorkers& operator=(const BandWorkers&) = delete;
   ~BandWorkers();
 
-  static constexpr int kMostThreads = 8;
+  static constexpr int kMostThreads = 4;
   int threads() const { return static_cast<int>(helpers_.size()) + 1; }
 
   // Calls work(first row, end row) once for each band of [0, rows), the bands in turn on the

@@ -118,7 +118,7 @@ void QuadRenderer::DrawQuad(const Quad& quad) {
 size_t QuadRenderer::DrawByHand(const DrawList& list, const std::vector<size_t>& order, const ScreenEffects& effects,
                                 Vec4 clear, bool& effectsDrawn) {
   SoftwarePicture& picture = *byHand_;
-  if (!picture.Begin()) return 0;
+  if (!picture.Begin(ScreenEffectRenderer::Splits(effects) && !effects.colorCorrection.enabled)) return 0;
   size_t next = StartStillLayer(list, order, clear);
   for (; next < order.size(); ++next) {
     const Quad& quad = list[order[next]];

@@ -27,7 +27,7 @@ SoftwarePicture::~SoftwarePicture() {
 
 void SoftwarePicture::SetThreads(int threads) { workers_ = std::make_unique<BandWorkers>(threads); }
 
-bool SoftwarePicture::Begin() {
+bool SoftwarePicture::Begin(bool split) {
   SDL_Texture* target = renderer_ ? SDL_GetRenderTarget(renderer_) : nullptr;
   Uint32 format = 0;
   int w = 0, h = 0;
@@ -35,17 +35,40 @@ bool SoftwarePicture::Begin() {
       h <= 0)
     return false;
   if (w != width_ || h != height_) ForgetKept();
+  if (upload_ && (w != width_ || h != height_)) {
+    SDL_DestroyTexture(upload_);
+    upload_ = nullptr;
+  }
   width_ = w;
   height_ = h;
+  if (!upload_) upload_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+  void* out = nullptr;
+  int pitch = 0;
+  if (!upload_ || SDL_LockTexture(upload_, nullptr, &out, &pitch) != 0) return false;
+  out_ = static_cast<uint8_t*>(out);
+  outPitch_ = static_cast<size_t>(pitch);
+  if (split) {
+    pixels_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    canvas_ = pixels_.data();
+    canvasPitch_ = w;
+  } else {
+    pixels_ = {};
+    canvas_ = reinterpret_cast<uint32_t*>(out_);
+    canvasPitch_ = pitch / 4;
+  }
   scale_ = Vec2(static_cast<float>(w), static_cast<float>(h)) / Vec2(kLogicalWidth, kLogicalHeight);
-  pixels_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
   texels_.clear();
   triangles_.clear();
   batches_.clear();
   return true;
 }
 
-void SoftwarePicture::Clear(Vec4 colour) { std::fill(pixels_.begin(), pixels_.end(), Pack(colour)); }
+void SoftwarePicture::Clear(Vec4 colour) {
+  const uint32_t packed = Pack(colour);
+  workers_->Run(height_, [&](int first, int end) {
+    for (int y = first; y < end; ++y) std::fill_n(CanvasRow(y), width_, packed);
+  });
+}
 
 const TexelRows* SoftwarePicture::TexelsOf(SDL_Texture* texture) {
   if (auto found = texels_.find(texture); found != texels_.end()) return found->second.pixels ? &found->second : nullptr;
@@ -88,24 +111,27 @@ void SoftwarePicture::Add(const Quad& quad) {
 
 void SoftwarePicture::Fill() {
   if (triangles_.empty()) return;
-  const PixelRows rows{pixels_.data(), width_, height_, width_};
+  const PixelRows rows{canvas_, width_, height_, canvasPitch_};
   workers_->Run(height_, [&](int first, int end) { FillTriangles(rows, batches_, triangles_, first, end); });
   triangles_.clear();
   batches_.clear();
 }
 
 void SoftwarePicture::Keep(size_t quads, Vec4 clear) {
-  kept_ = pixels_;
+  const size_t width = static_cast<size_t>(width_);
+  kept_.resize(width * static_cast<size_t>(height_));
+  workers_->Run(height_, [&](int first, int end) {
+    for (int y = first; y < end; ++y) std::memcpy(&kept_[static_cast<size_t>(y) * width], CanvasRow(y), width * 4);
+  });
   keptQuads_ = quads;
   keptClear_ = clear;
 }
 
 bool SoftwarePicture::StartFromKept() {
-  if (keptQuads_ == 0 || kept_.size() != pixels_.size()) return false;
   const size_t width = static_cast<size_t>(width_);
+  if (keptQuads_ == 0 || kept_.size() != width * static_cast<size_t>(height_)) return false;
   workers_->Run(height_, [&](int first, int end) {
-    std::memcpy(&pixels_[static_cast<size_t>(first) * width], &kept_[static_cast<size_t>(first) * width],
-                static_cast<size_t>(end - first) * width * 4);
+    for (int y = first; y < end; ++y) std::memcpy(CanvasRow(y), &kept_[static_cast<size_t>(y) * width], width * 4);
   });
   return true;
 }
@@ -118,7 +144,7 @@ void SoftwarePicture::ForgetKept() {
 
 void SoftwarePicture::BakeVignette(const VignettePass& vignette) {
   if (vignette == vignetteBaked_ && vignetteWidth_ == width_ && vignetteHeight_ == height_ && !vignette_.empty()) return;
-  vignette_.resize(pixels_.size());
+  vignette_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
   vignetteClear_.assign(static_cast<size_t>(height_), {0, 0});
   const float aspect = static_cast<float>(kLogicalWidth) / kLogicalHeight;
   const uint8_t r = Channel(vignette.color.r), g = Channel(vignette.color.g), b = Channel(vignette.color.b);
@@ -140,42 +166,31 @@ void SoftwarePicture::BakeVignette(const VignettePass& vignette) {
 }
 
 bool SoftwarePicture::Finish(const ScreenEffects& effects) {
-  if (upload_) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(upload_, nullptr, nullptr, &w, &h);
-    if (w != width_ || h != height_) {
-      SDL_DestroyTexture(upload_);
-      upload_ = nullptr;
-    }
-  }
-  if (!upload_) upload_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
-  void* out = nullptr;
-  int pitch = 0;
-  if (!upload_ || SDL_LockTexture(upload_, nullptr, &out, &pitch) != 0) return false;
-  const bool split = effects.channelSplit.enabled && effects.channelSplit.amount > 0.0f;
+  const bool split = effects.channelSplit.enabled && effects.channelSplit.amount > 0.0f && !pixels_.empty();
   const bool vignette = effects.vignette.enabled && effects.vignette.intensity > 0.0f;
   if (split) splitShifts_.Prepare(effects.channelSplit, width_, height_);
   if (vignette) BakeVignette(effects.vignette);
-  auto* bytes = static_cast<uint8_t*>(out);
-  const size_t width = static_cast<size_t>(width_), outPitch = static_cast<size_t>(pitch);
+  const bool copy = canvas_ != reinterpret_cast<uint32_t*>(out_);
+  const size_t width = static_cast<size_t>(width_);
   workers_->Run(height_, [&](int first, int end) {
     if (split) {
-      SplitChannelRows(reinterpret_cast<const uint8_t*>(pixels_.data()), bytes, outPitch, width_, height_, splitShifts_,
+      SplitChannelRows(reinterpret_cast<const uint8_t*>(pixels_.data()), out_, outPitch_, width_, height_, splitShifts_,
                        first, end);
-    } else {
-      for (int y = first; y < end; ++y)
-        std::memcpy(bytes + static_cast<size_t>(y) * outPitch, &pixels_[static_cast<size_t>(y) * width], width * 4);
+    } else if (copy) {
+      for (int y = first; y < end; ++y) std::memcpy(out_ + static_cast<size_t>(y) * outPitch_, CanvasRow(y), width * 4);
     }
     if (vignette)
       for (int y = first; y < end; ++y) {
         const uint32_t* over = &vignette_[static_cast<size_t>(y) * width];
-        auto* row = reinterpret_cast<uint32_t*>(bytes + static_cast<size_t>(y) * outPitch);
+        auto* row = reinterpret_cast<uint32_t*>(out_ + static_cast<size_t>(y) * outPitch_);
         const auto [clearFrom, clearTo] = vignetteClear_[static_cast<size_t>(y)];
         BlendRowOver(over, row, clearFrom);
         BlendRowOver(over + clearTo, row + clearTo, width_ - clearTo);
       }
   });
   SDL_UnlockTexture(upload_);
+  canvas_ = nullptr;
+  out_ = nullptr;
   SDL_SetTextureBlendMode(upload_, SDL_BLENDMODE_NONE);
   return SDL_RenderCopy(renderer_, upload_, nullptr, nullptr) == 0;
 }

@@ -36,9 +36,10 @@ class SoftwarePicture {
   SoftwarePicture& operator=(const SoftwarePicture&) = delete;
   ~SoftwarePicture();
 
-  // Starts a picture of the renderer's current target. False (and nothing to do) when that
-  // target cannot be drawn by hand. The picture is then cleared or started from the kept one.
-  bool Begin();
+  // Starts a picture of the renderer's current target, to be colour split or not. False
+  // (and nothing to do) when that target cannot be drawn by hand. The picture is then
+  // cleared or started from the kept one, and always ended by Finish.
+  bool Begin(bool split);
   void Clear(Vec4 colour);
   // Whether the quad's texture can be read here.
   bool CanDraw(const Quad& quad);
@@ -66,12 +67,19 @@ class SoftwarePicture {
 
  private:
   const TexelRows* TexelsOf(SDL_Texture* texture);
+  uint32_t* CanvasRow(int y) const { return canvas_ + static_cast<size_t>(y) * static_cast<size_t>(canvasPitch_); }
   void BakeVignette(const VignettePass& vignette);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<BandWorkers> workers_;
   int width_ = 0, height_ = 0;
   Vec2 scale_{1.0f};
+  // Where the picture is drawn: straight into the locked upload texture, or into pixels_
+  // when it is to be split (the split reads the picture while it writes the texture).
+  uint32_t* canvas_ = nullptr;
+  int canvasPitch_ = 0;
+  uint8_t* out_ = nullptr;  // the locked upload texture
+  size_t outPitch_ = 0;     // bytes
   std::vector<uint32_t> pixels_;
   std::vector<uint32_t> kept_;
   size_t keptQuads_ = 0;

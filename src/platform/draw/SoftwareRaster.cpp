@@ -43,6 +43,13 @@ inline uint32_t Blend(uint32_t s, uint32_t d) {
   }
 }
 
+// Whether blending `s` leaves the pixel below as it was (a clear texel over it).
+template <BlendMode kBlend>
+inline bool LeavesAlone(uint32_t s) {
+  if constexpr (kBlend == BlendMode::Alpha || kBlend == BlendMode::Additive) return A(s) == 0;
+  else return false;
+}
+
 struct Edge {
   float x0, y0, dxdy, y1;  // from the upper end (smaller y) down to y1
 };
@@ -103,6 +110,7 @@ void FillTriangle(const PixelRows& target, const TexelRows& texture, const Raste
         for (int x = xStart; x < xEnd; ++x, fu += du, fv += dv) {
           uint32_t s = texture.pixels[static_cast<size_t>(fv >> 16) * pitch + static_cast<size_t>(fu >> 16)];
           if constexpr (kModulated) s = Modulate(s, flat);
+          if (LeavesAlone<kBlend>(s)) continue;  // most of a sprite's square is clear: no need to touch it
           out[x] = Blend<kBlend>(s, out[x]);
         }
         continue;
@@ -113,6 +121,7 @@ void FillTriangle(const PixelRows& target, const TexelRows& texture, const Raste
         const int ty = std::clamp(static_cast<int>(v), 0, lastY);
         uint32_t s = texture.pixels[static_cast<size_t>(ty) * pitch + static_cast<size_t>(tx)];
         if constexpr (kModulated) s = Modulate(s, flat);
+        if (LeavesAlone<kBlend>(s)) continue;
         out[x] = Blend<kBlend>(s, out[x]);
       }
     } else {

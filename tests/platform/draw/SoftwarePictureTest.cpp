@@ -169,7 +169,7 @@ TEST_P(SoftwarePictureTest, ThePictureIsTheSameWhateverTheNumberOfThreads) {
   const DrawList list = BusyList();
   quads->SetDrawThreads(1);
   const RgbImage one = DrawByHand(list, kPaper, effects);
-  for (int threads : {2, 3, 7}) {
+  for (int threads : {2, 3, 4}) {
     quads->SetDrawThreads(threads);
     EXPECT_TRUE(DrawByHand(list, kPaper, effects).pixels == one.pixels) << threads << " threads";
   }
@@ -269,7 +269,7 @@ TEST(SoftwareRaster, BlendsAreSdlsIntegerFormulas) {
 }
 
 TEST(BandWorkers, EveryRowIsWorkedOnceWhateverTheSplit) {
-  for (int threads : {1, 2, 5}) {
+  for (int threads : {1, 3, 4}) {
     BandWorkers workers(threads);
     for (int rows : {1, 4, 1921}) {
       std::vector<int> seen(static_cast<size_t>(rows), 0);
