@@ -118,6 +118,8 @@ void QuadRenderer::DrawQuad(const Quad& quad) {
 size_t QuadRenderer::DrawByHand(const DrawList& list, const std::vector<size_t>& order, const ScreenEffects& effects,
                                 Vec4 clear, bool& effectsDrawn) {
   SoftwarePicture& picture = *byHand_;
+  // Nothing to gain when the very first quad goes to SDL (the upright paper of a flat camera).
+  if (order.empty() || list[order[0]].layer >= kScreenCanvasLayer || BlitPlacement(list[order[0]])) return 0;
   if (!picture.Begin(ScreenEffectRenderer::Splits(effects) && !effects.colorCorrection.enabled)) return 0;
   size_t next = StartStillLayer(list, order, clear);
   for (; next < order.size(); ++next) {
