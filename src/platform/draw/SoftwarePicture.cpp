@@ -60,14 +60,30 @@ bool SoftwarePicture::Begin(bool split) {
   texels_.clear();
   triangles_.clear();
   batches_.clear();
+  ground_ = Ground::Drawn;  // until cleared or started from the kept picture
   return true;
 }
 
+// The ground is laid and the triangles filled band by band together with what follows, so
+// a frame hands its bands to the threads once (twice with a colour split).
 void SoftwarePicture::Clear(Vec4 colour) {
-  const uint32_t packed = Pack(colour);
-  workers_->Run(height_, [&](int first, int end) {
-    for (int y = first; y < end; ++y) std::fill_n(CanvasRow(y), width_, packed);
-  });
+  ground_ = Ground::Colour;
+  groundColour_ = Pack(colour);
+}
+
+void SoftwarePicture::DrawRows(int first, int end) {
+  const size_t width = static_cast<size_t>(width_);
+  for (int y = first; y < end; ++y) {
+    if (ground_ == Ground::Colour) std::fill_n(CanvasRow(y), width_, groundColour_);
+    else if (ground_ == Ground::Kept) std::memcpy(CanvasRow(y), &kept_[static_cast<size_t>(y) * width], width * 4);
+  }
+  if (!triangles_.empty()) FillTriangles(PixelRows{canvas_, width_, height_, canvasPitch_}, batches_, triangles_, first, end);
+}
+
+void SoftwarePicture::DrawnRows() {
+  ground_ = Ground::Drawn;
+  triangles_.clear();
+  batches_.clear();
 }
 
 const TexelRows* SoftwarePicture::TexelsOf(SDL_Texture* texture) {
@@ -110,11 +126,9 @@ void SoftwarePicture::Add(const Quad& quad) {
 }
 
 void SoftwarePicture::Fill() {
-  if (triangles_.empty()) return;
-  const PixelRows rows{canvas_, width_, height_, canvasPitch_};
-  workers_->Run(height_, [&](int first, int end) { FillTriangles(rows, batches_, triangles_, first, end); });
-  triangles_.clear();
-  batches_.clear();
+  if (ground_ == Ground::Drawn && triangles_.empty()) return;
+  workers_->Run(height_, [&](int first, int end) { DrawRows(first, end); });
+  DrawnRows();
 }
 
 void SoftwarePicture::Keep(size_t quads, Vec4 clear) {
@@ -128,11 +142,8 @@ void SoftwarePicture::Keep(size_t quads, Vec4 clear) {
 }
 
 bool SoftwarePicture::StartFromKept() {
-  const size_t width = static_cast<size_t>(width_);
-  if (keptQuads_ == 0 || kept_.size() != width * static_cast<size_t>(height_)) return false;
-  workers_->Run(height_, [&](int first, int end) {
-    for (int y = first; y < end; ++y) std::memcpy(CanvasRow(y), &kept_[static_cast<size_t>(y) * width], width * 4);
-  });
+  if (keptQuads_ == 0 || kept_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) return false;
+  ground_ = Ground::Kept;
   return true;
 }
 
@@ -172,12 +183,16 @@ bool SoftwarePicture::Finish(const ScreenEffects& effects) {
   if (vignette) BakeVignette(effects.vignette);
   const bool copy = canvas_ != reinterpret_cast<uint32_t*>(out_);
   const size_t width = static_cast<size_t>(width_);
+  // The split reads rows of other bands: they must all be drawn first.
+  if (split) Fill();
   workers_->Run(height_, [&](int first, int end) {
     if (split) {
       SplitChannelRows(reinterpret_cast<const uint8_t*>(pixels_.data()), out_, outPitch_, width_, height_, splitShifts_,
                        first, end);
-    } else if (copy) {
-      for (int y = first; y < end; ++y) std::memcpy(out_ + static_cast<size_t>(y) * outPitch_, CanvasRow(y), width * 4);
+    } else {
+      DrawRows(first, end);
+      if (copy)
+        for (int y = first; y < end; ++y) std::memcpy(out_ + static_cast<size_t>(y) * outPitch_, CanvasRow(y), width * 4);
     }
     if (vignette)
       for (int y = first; y < end; ++y) {
@@ -188,6 +203,7 @@ bool SoftwarePicture::Finish(const ScreenEffects& effects) {
         BlendRowOver(over + clearTo, row + clearTo, width_ - clearTo);
       }
   });
+  DrawnRows();
   SDL_UnlockTexture(upload_);
   canvas_ = nullptr;
   out_ = nullptr;

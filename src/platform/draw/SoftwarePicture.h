@@ -43,9 +43,10 @@ class SoftwarePicture {
   void Clear(Vec4 colour);
   // Whether the quad's texture can be read here.
   bool CanDraw(const Quad& quad);
-  // Tessellates the quad into the triangles of the coming Fill.
+  // Tessellates the quad into the triangles of the coming Fill (or Finish).
   void Add(const Quad& quad);
-  // Fills the triangles added since the last Fill.
+  // Lays the ground (the clear or the kept picture) if not yet laid and fills the triangles
+  // added since; Finish does the same in its own pass.
   void Fill();
 
   // The still layer: the picture as it is now kept for the following frames, standing for
@@ -67,6 +68,10 @@ class SoftwarePicture {
 
  private:
   const TexelRows* TexelsOf(SDL_Texture* texture);
+  // What the picture's rows still need under the triangles: nothing, the clear or the kept picture.
+  enum class Ground { Drawn, Colour, Kept };
+  void DrawRows(int first, int end);
+  void DrawnRows();
   uint32_t* CanvasRow(int y) const { return canvas_ + static_cast<size_t>(y) * static_cast<size_t>(canvasPitch_); }
   void BakeVignette(const VignettePass& vignette);
 
@@ -81,6 +86,8 @@ class SoftwarePicture {
   uint8_t* out_ = nullptr;  // the locked upload texture
   size_t outPitch_ = 0;     // bytes
   std::vector<uint32_t> pixels_;
+  Ground ground_ = Ground::Drawn;
+  uint32_t groundColour_ = 0;
   std::vector<uint32_t> kept_;
   size_t keptQuads_ = 0;
   Vec4 keptClear_{0.0f};

@@ -158,10 +158,12 @@ void FillBatch(const PixelRows& target, const RasterBatch& batch, const std::vec
   const bool textured = texture.pixels && texture.width > 0 && texture.height > 0;
   const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
   for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
-    const RasterTriangle tri = SdlPlaced(triangles[i], tw, th);
-    const float top = std::min({tri.a.y, tri.b.y, tri.c.y});
-    const float bottom = std::max({tri.a.y, tri.b.y, tri.c.y});
-    if (bottom - 0.5f < static_cast<float>(firstRow) || top - 0.5f >= static_cast<float>(endRow)) continue;
+    const RasterTriangle& given = triangles[i];
+    // Placing corners on whole pixels moves them by under one: a band skips what is clearly not in it.
+    if (std::max({given.a.y, given.b.y, given.c.y}) + 1.0f < static_cast<float>(firstRow) ||
+        std::min({given.a.y, given.b.y, given.c.y}) - 1.0f >= static_cast<float>(endRow))
+      continue;
+    const RasterTriangle tri = SdlPlaced(given, tw, th);
     const float area = (tri.b.x - tri.a.x) * (tri.c.y - tri.a.y) - (tri.c.x - tri.a.x) * (tri.b.y - tri.a.y);
     if (!(std::abs(area) > 1e-6f)) continue;
     const Edge edges[3] = {MakeEdge(tri.a, tri.b), MakeEdge(tri.b, tri.c), MakeEdge(tri.c, tri.a)};
