@@ -9,7 +9,8 @@
 // hand instead (SoftwarePicture): its quads filled in bands across threads, the colour
 // split and vignette laid on in the same pass, and the leading world quads that came out
 // the same as the frame before (the paper, the ground line under a still camera) kept as
-// a ready picture while they stay the same.
+// a ready picture while they stay the same. On the GPU such a picture, when it is to be
+// colour split, is drawn straight into the split's copy instead of copied there after.
 #pragma once
 
 #include <memory>
