@@ -100,7 +100,10 @@ void RunFrames(benchmark::State& state, const std::string& driver, bool level, c
   int frame = 0;
   for (auto _ : state) {
     const DrawList list = BusyFrame(*stage, frame++, level);
-    stage->window->BeginFrame();
+    stage->window->BeginFrame(Vec4(1.0f));
+    // As the scene renderer does for a camera's picture: the software renderer may draw it by
+    // hand (though not the upright paper, which it leaves to SDL's blit, and what follows).
+    stage->quads->StartsOnClear(Vec4(1.0f));
     stage->quads->Draw(list, effects);
     stage->window->Present();
     stage->window->Finish();
@@ -108,6 +111,7 @@ void RunFrames(benchmark::State& state, const std::string& driver, bool level, c
   }
   state.counters["batches"] = stage->quads->lastStats().batches;
   state.counters["blits"] = stage->quads->lastStats().blits;
+  state.counters["by_hand"] = stage->quads->lastStats().byHand;
 }
 
 ScreenEffects LevelEffects(bool split, bool negative) {

@@ -4,7 +4,9 @@
 // counting up every frame), a world-space canvas with the three hearts over the head and
 // the vignette, all seen through the tilted play camera. Each frame ends with a read-back,
 // since GL queues its work.
-//   LevelFrame   - the engine's step with the frame drawn, as the window loop runs it;
+//   LevelFrame   - the engine's step with the frame drawn, as the window loop runs it, at the
+//                  default graphics quality (no vignette) and at high quality (the vignette
+//                  with its colour split);
 //   CollectLevel - the scene renderer's own part: gathering, projecting, sorting, texts.
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,7 @@
 #include "platform/base/Log.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Vignette.h"
+#include "platform/draw/QuadRenderer.h"
 #include "platform/render/GameScreen.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/ScreenOutput.h"
@@ -139,12 +142,18 @@ Stage* StageFor(const std::string& driver) {
   return &stage;
 }
 
-void BM_LevelFrame(benchmark::State& state, const std::string& driver) {
+enum class Quality { Default, High };
+
+void BM_LevelFrame(benchmark::State& state, const std::string& driver, Quality quality) {
   Stage* stage = StageFor(driver);
   if (!stage) {
     state.SkipWithError((driver + " is not available").c_str());
     return;
   }
+  // The settings switch the camera's vignette (and with it the colour split) on at high quality.
+  stage->engine->activeScene().FindObjectOfType<Vignette>()->SetEnabled(quality == Quality::High);
+  stage->screen->quads().SetDrawThreads(static_cast<int>(state.range(0)));
+  stage->engine->Step(1.0f / 60.0f);
   for (auto _ : state) {
     stage->engine->Step(1.0f / 60.0f);
     stage->screen->Present();
@@ -153,9 +162,38 @@ void BM_LevelFrame(benchmark::State& state, const std::string& driver) {
   const SceneRenderer::Stats& drawn = stage->screen->scene().lastStats();
   state.counters["sprites"] = drawn.sprites;
   state.counters["canvas"] = drawn.canvasGraphics;
+  state.counters["kept"] = static_cast<double>(stage->screen->quads().keptLayerQuads());
 }
-BENCHMARK_CAPTURE(BM_LevelFrame, opengles2, std::string("opengles2"))->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_LevelFrame, software, std::string("software"))->Unit(benchmark::kMillisecond)->UseRealTime();
+// The argument is the software renderer's drawing threads (0: one per core, up to four);
+// GL ignores it. Processor time is the whole process's, so every thread counts.
+BENCHMARK_CAPTURE(BM_LevelFrame, opengles2/default, std::string("opengles2"), Quality::Default)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_LevelFrame, opengles2/high, std::string("opengles2"), Quality::High)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_LevelFrame, software/default, std::string("software"), Quality::Default)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_LevelFrame, software/high, std::string("software"), Quality::High)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_CollectLevel(benchmark::State& state) {
   Stage* stage = StageFor("opengles2");

@@ -5,13 +5,22 @@
 // there those are blitted and the rest (turned, mirrored, perspective, partly filled)
 // become triangles. The screen effects are drawn between the
 // camera's picture and the screen canvas.
+// On the software renderer a picture started on a clear (the first camera's) is drawn by
+// hand instead (SoftwarePicture): its quads filled in bands across threads, the colour
+// split and vignette laid on in the same pass, and the leading world quads that came out
+// the same as the frame before (the paper, the ground line under a still camera) kept as
+// a ready picture while they stay the same. On the GPU such a picture, when it is to be
+// colour split, is drawn straight into the split's copy instead of copied there after.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/draw/DrawList.h"
 #include "platform/draw/QuadTessellator.h"
 #include "platform/draw/ScreenEffectRenderer.h"
+#include "platform/draw/SoftwarePicture.h"
 
 struct SDL_Vertex;
 
@@ -25,6 +34,9 @@ class QuadRenderer {
     int blits = 0;     // quads blitted whole (software renderer)
     int vertices = 0;
     int failedBatches = 0;
+    int byHand = 0;              // quads drawn by hand (software renderer)
+    int keptQuads = 0;           // leading quads copied from the kept picture of the still layer
+    bool keptLayerMade = false;  // that picture was (re)drawn this time
   };
 
   explicit QuadRenderer(SDL_Renderer* renderer);
@@ -33,7 +45,15 @@ class QuadRenderer {
   ~QuadRenderer();
 
   void Draw(const DrawList& list, const ScreenEffects& effects = {});
+  // The target was just cleared to `colour`: the next Draw may start from the kept picture
+  // of its still leading quads, which was made over the same colour.
+  void StartsOnClear(Vec4 colour) { clearedTo_ = colour; }
   const Stats& lastStats() const { return stats_; }
+  // How many leading quads the kept picture of the still layer holds now (0: none kept).
+  size_t keptLayerQuads() const;
+  // Threads drawing a picture by hand (software renderer); 0 is one per core. The picture
+  // is the same whatever the number.
+  void SetDrawThreads(int threads);
   const ScreenEffectRenderer::Stats& lastEffectStats() const { return effects_.lastStats(); }
 
  private:
@@ -43,6 +63,17 @@ class QuadRenderer {
     size_t first = 0;
     size_t count = 0;
   };
+  // Draws what it can of the list by hand, from the start; returns how many quads of the
+  // order it drew, and whether it laid the effects on too.
+  size_t DrawByHand(const DrawList& list, const std::vector<size_t>& order, const ScreenEffects& effects, Vec4 clear,
+                    bool& effectsDrawn);
+  // Starts the hand-drawn picture from the kept still layer or makes it anew; returns how
+  // many leading quads are drawn.
+  size_t StartStillLayer(const DrawList& list, const std::vector<size_t>& order, Vec4 clear);
+  bool DrawableByHand(const Quad& quad);
+  void DrawQuad(const Quad& quad);
+  // Where the software renderer blits the quad whole, if it does.
+  std::optional<RectPlacement> BlitPlacement(const Quad& quad) const;
   bool TryBlit(const Quad& quad);
   void AddToBatch(const Quad& quad);
   void Flush();
@@ -58,6 +89,9 @@ class QuadRenderer {
   Batch batch_;
   Vec2 scale_{1.0f, 1.0f};
   Stats stats_;
+  std::optional<Vec4> clearedTo_;
+  std::vector<Quad> previousLeading_;  // last frame's leading world quads, in drawing order
+  std::unique_ptr<SoftwarePicture> byHand_;  // software renderer only
   ScreenEffectRenderer effects_;
 };
 

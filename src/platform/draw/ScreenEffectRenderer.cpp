@@ -35,10 +35,22 @@ ScreenEffectRenderer::~ScreenEffectRenderer() {
     if (texture) SDL_DestroyTexture(texture);
 }
 
-void ScreenEffectRenderer::Draw(const ScreenEffects& effects) {
+bool ScreenEffectRenderer::Splits(const ScreenEffects& effects) {
+  return effects.channelSplit.enabled && effects.channelSplit.amount > 0.0f;
+}
+
+SDL_Texture* ScreenEffectRenderer::SplitCanvas() {
+  SDL_Texture* target = renderer_ && !software_ ? SDL_GetRenderTarget(renderer_) : nullptr;
+  if (!target) return nullptr;
+  Uint32 format = 0;
+  SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+  return Scratch(pictureCopy_, SDL_TEXTUREACCESS_TARGET, format);
+}
+
+void ScreenEffectRenderer::Draw(const ScreenEffects& effects, SDL_Texture* drawnInto) {
   stats_ = Stats{};
   if (!renderer_) return;
-  if (effects.channelSplit.enabled && effects.channelSplit.amount > 0.0f) DrawChannelSplit(effects.channelSplit);
+  if (Splits(effects)) DrawChannelSplit(effects.channelSplit, drawnInto);
   if (effects.colorCorrection.enabled) DrawGrade(effects.colorCorrection);
   if (effects.vignette.enabled && effects.vignette.intensity > 0.0f) {
     if (SDL_Texture* texture = VignetteTexture(effects.vignette)) {
@@ -47,6 +59,12 @@ void ScreenEffectRenderer::Draw(const ScreenEffects& effects) {
       stats_.vignette = true;
     }
   }
+}
+
+void ScreenEffectRenderer::NoteDrawnElsewhere(const ScreenEffects& effects) {
+  stats_ = Stats{};
+  stats_.split = effects.channelSplit.enabled && effects.channelSplit.amount > 0.0f;
+  stats_.vignette = effects.vignette.enabled && effects.vignette.intensity > 0.0f;
 }
 
 void ScreenEffectRenderer::Size(int& width, int& height) const {
@@ -75,7 +93,7 @@ SDL_Texture* ScreenEffectRenderer::Scratch(SDL_Texture*& texture, int access, ui
   return texture;
 }
 
-void ScreenEffectRenderer::DrawChannelSplit(const ChannelSplitPass& split) {
+void ScreenEffectRenderer::DrawChannelSplit(const ChannelSplitPass& split, SDL_Texture* drawnInto) {
   // The software renderer modulates and adds pixels slowly; moving the channels by hand
   // over the read-back picture is many times faster there.
   if (software_) {
@@ -87,20 +105,23 @@ void ScreenEffectRenderer::DrawChannelSplit(const ChannelSplitPass& split) {
     WarnOnce(warnedSplit_, "no colour split straight onto the window");
     return;
   }
-  Uint32 format = 0;
-  SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
-  SDL_Texture* copy = Scratch(pictureCopy_, SDL_TEXTUREACCESS_TARGET, format);
+  SDL_Texture* copy = drawnInto;
   if (!copy) {
-    WarnOnce(warnedSplit_, "no colour split: no copy of the picture can be made");
-    return;
+    Uint32 format = 0;
+    SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+    copy = Scratch(pictureCopy_, SDL_TEXTUREACCESS_TARGET, format);
+    if (!copy) {
+      WarnOnce(warnedSplit_, "no colour split: no copy of the picture can be made");
+      return;
+    }
+    SDL_BlendMode targetBlend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(target, &targetBlend);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+    SDL_SetTextureBlendMode(target, targetBlend);
+    SDL_SetRenderTarget(renderer_, target);
   }
-  SDL_BlendMode targetBlend = SDL_BLENDMODE_NONE;
-  SDL_GetTextureBlendMode(target, &targetBlend);
-  SDL_SetRenderTarget(renderer_, copy);
-  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, target, nullptr, nullptr);
-  SDL_SetTextureBlendMode(target, targetBlend);
-  SDL_SetRenderTarget(renderer_, target);
 
   // Green alone in place, then red read from further out and blue from further in added.
   SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);

@@ -32,11 +32,20 @@ class ScreenEffectRenderer {
   ScreenEffectRenderer& operator=(const ScreenEffectRenderer&) = delete;
   ~ScreenEffectRenderer();
 
-  void Draw(const ScreenEffects& effects);
+  // `drawnInto`, when given, is SplitCanvas() holding the picture, drawn there instead of
+  // onto the target: the split then reads it without copying the target aside first.
+  void Draw(const ScreenEffects& effects, SDL_Texture* drawnInto = nullptr);
+  // Whether the effects start with a colour split.
+  static bool Splits(const ScreenEffects& effects);
+  // A texture of the current target's size and format to draw a picture into that will be
+  // split (GPU only); null where there is none.
+  SDL_Texture* SplitCanvas();
+  // The colour split and vignette of `effects` were laid on by the picture drawn by hand.
+  void NoteDrawnElsewhere(const ScreenEffects& effects);
   const Stats& lastStats() const { return stats_; }
 
  private:
-  void DrawChannelSplit(const ChannelSplitPass& split);
+  void DrawChannelSplit(const ChannelSplitPass& split, SDL_Texture* drawnInto);
   void DrawSplitChannel(SDL_Texture* picture, const ChannelSplitPass& split, float direction, uint8_t r, uint8_t g,
                         uint8_t b);
   void DrawChannelSplitByPixels(const ChannelSplitPass& split);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace qm {
 namespace {
@@ -74,12 +75,20 @@ Vec2 RedChannelOffset(const ChannelSplitPass& split, Vec2 screen01) {
   return fromCentre / length * (0.5f * split.amount * d * d);
 }
 
+// The bits of byte `i` of a pixel as it lies in memory.
+static uint32_t ByteMask(int i) {
+  uint32_t mask = 0;
+  std::memset(reinterpret_cast<uint8_t*>(&mask) + i, 0xff, 1);
+  return mask;
+}
+
 void ChannelSplitShifts::Prepare(const ChannelSplitPass& split, int width, int height) {
-  if (amount_ == split.amount && width_ == width && height_ == height && !shifts_.empty()) return;
+  if (amount_ == split.amount && width_ == width && height_ == height && !from_.empty()) return;
   amount_ = split.amount;
   width_ = width;
   height_ = height;
-  shifts_.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 2);
+  from_.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 2);
+  const auto index = [width](long x, long y) { return static_cast<uint32_t>(y * width + x); };
   size_t at = 0;
   for (int y = 0; y < height; ++y) {
     const float dy = (y + 0.5f) / height - 0.5f;
@@ -88,8 +97,10 @@ void ChannelSplitShifts::Prepare(const ChannelSplitPass& split, int width, int h
       // RedChannelOffset written out: (point - centre) x distance x amount, in pixels.
       const float reach = split.amount * std::sqrt(dx * dx + dy * dy);
       // Clamped to the screen first: a shift never needs to reach further than across it.
-      shifts_[at++] = static_cast<int16_t>(std::clamp(std::lround(reach * dx * width), -32767L, 32767L));
-      shifts_[at++] = static_cast<int16_t>(std::clamp(std::lround(reach * dy * height), -32767L, 32767L));
+      const long shiftX = std::clamp(std::lround(reach * dx * width), -32767L, 32767L);
+      const long shiftY = std::clamp(std::lround(reach * dy * height), -32767L, 32767L);
+      from_[at++] = index(std::clamp(x + shiftX, 0L, width - 1L), std::clamp(y + shiftY, 0L, height - 1L));
+      from_[at++] = index(std::clamp(x - shiftX, 0L, width - 1L), std::clamp(y - shiftY, 0L, height - 1L));
     }
   }
 }
@@ -102,16 +113,24 @@ void SplitChannels(const ChannelSplitPass& split, const uint8_t* in, uint8_t* ou
 void SplitChannels(const ChannelSplitPass& split, const uint8_t* in, uint8_t* out, int width, int height,
                    ChannelSplitShifts& shifts) {
   shifts.Prepare(split, width, height);
-  const auto index = [width](int x, int y) { return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4; };
-  size_t pixel = 0;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x, ++pixel) {
-      const int shiftX = shifts.shiftX(pixel), shiftY = shifts.shiftY(pixel);
-      const size_t here = pixel * 4;
-      out[here + 0] = in[index(std::clamp(x + shiftX, 0, width - 1), std::clamp(y + shiftY, 0, height - 1)) + 0];
-      out[here + 1] = in[here + 1];
-      out[here + 2] = in[index(std::clamp(x - shiftX, 0, width - 1), std::clamp(y - shiftY, 0, height - 1)) + 2];
-      out[here + 3] = in[here + 3];
+  SplitChannelRows(in, out, static_cast<size_t>(width) * 4, width, height, shifts, 0, height);
+}
+
+void SplitChannelRows(const uint8_t* in, uint8_t* out, size_t outPitch, int width, int /*height*/,
+                      const ChannelSplitShifts& shifts, int firstRow, int endRow) {
+  // Whole pixels at a time (bytes red, green, blue, alpha): red and blue from elsewhere.
+  const uint32_t redMask = ByteMask(0), blueMask = ByteMask(2), keptMask = ~(redMask | blueMask);
+  for (int y = firstRow; y < endRow; ++y) {
+    const size_t first = static_cast<size_t>(y) * static_cast<size_t>(width);
+    uint8_t* row = out + static_cast<size_t>(y) * outPitch;
+    for (size_t x = 0; x < static_cast<size_t>(width); ++x) {
+      const size_t pixel = first + x;
+      uint32_t red, here, blue;
+      std::memcpy(&red, in + static_cast<size_t>(shifts.redFrom(pixel)) * 4, 4);
+      std::memcpy(&here, in + pixel * 4, 4);
+      std::memcpy(&blue, in + static_cast<size_t>(shifts.blueFrom(pixel)) * 4, 4);
+      const uint32_t split = (red & redMask) | (here & keptMask) | (blue & blueMask);
+      std::memcpy(row + x * 4, &split, 4);
     }
   }
 }

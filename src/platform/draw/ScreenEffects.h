@@ -69,25 +69,31 @@ Vec2 RedChannelOffset(const ChannelSplitPass& split, Vec2 screen01);
 // rows from the top): red and blue each read from the nearest pixel RedChannelOffset names.
 void SplitChannels(const ChannelSplitPass& split, const uint8_t* in, uint8_t* out, int width, int height);
 
-// The pixel shifts of a colour split, worked out once per screen size and amount (a square
-// root and two roundings a pixel, a third of the split's cost when done every frame).
+// Where each pixel of a colour split reads its red and blue, worked out once per screen
+// size and amount (a square root, two roundings and the clamps to the screen a pixel, most
+// of the split's cost when done every frame).
 class ChannelSplitShifts {
  public:
   // Brings the table up to date for this split and size; at once when nothing changed.
   void Prepare(const ChannelSplitPass& split, int width, int height);
-  // The red shift of pixel i across and down (blue's is the opposite).
-  int shiftX(size_t pixel) const { return shifts_[pixel * 2]; }
-  int shiftY(size_t pixel) const { return shifts_[pixel * 2 + 1]; }
+  // The pixel (index across then down) pixel i reads its red from, and its blue.
+  uint32_t redFrom(size_t pixel) const { return from_[pixel * 2]; }
+  uint32_t blueFrom(size_t pixel) const { return from_[pixel * 2 + 1]; }
 
  private:
   float amount_ = 0.0f;
   int width_ = 0, height_ = 0;
-  std::vector<int16_t> shifts_;
+  std::vector<uint32_t> from_;
 };
 
 // The same split, with the shifts kept in `shifts` between frames.
 void SplitChannels(const ChannelSplitPass& split, const uint8_t* in, uint8_t* out, int width, int height,
                    ChannelSplitShifts& shifts);
+
+// Rows [firstRow, endRow) of the same split, with `shifts` already prepared for it; `out`
+// is the first of `height` rows `outPitch` bytes apart (so bands can be split apart).
+void SplitChannelRows(const uint8_t* in, uint8_t* out, size_t outPitch, int width, int height,
+                      const ChannelSplitShifts& shifts, int firstRow, int endRow);
 
 // Grades 8-bit RGBA pixels in place (alpha untouched), as ColorCorrectionPass::Apply does
 // to within rounding.

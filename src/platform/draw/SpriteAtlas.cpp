@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/base/Log.h"
 #include "platform/draw/SvgRasterizer.h"
@@ -17,7 +18,13 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path folder)
     : SpriteAtlas(renderer, std::move(folder), Options{}) {}
 
 SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, std::filesystem::path folder, Options options)
-    : renderer_(renderer), folder_(std::move(folder)), options_(options) {}
+    : renderer_(renderer), folder_(std::move(folder)), options_(options) {
+  // The software renderer's pictures are drawn by hand from the pages' pixels, which a
+  // streaming texture there hands out (SoftwarePicture).
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string(info.name) == "software")
+    pageAccess_ = SDL_TEXTUREACCESS_STREAMING;
+}
 
 SpriteAtlas::~SpriteAtlas() {
   for (Page& page : pages_)
@@ -25,7 +32,7 @@ SpriteAtlas::~SpriteAtlas() {
 }
 
 SpriteAtlas::Page* SpriteAtlas::NewPage(int width, int height) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, pageAccess_, width, height);
   if (!texture) {
     Log::Error("sprites: cannot make a ", width, " x ", height, " texture page: ", SDL_GetError());
     return nullptr;

@@ -62,6 +62,7 @@ class SpriteAtlas {
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;
   Options options_;
+  int pageAccess_ = 0;  // SDL_TextureAccess of new pages: static, or streaming on the software renderer
   std::vector<Page> pages_;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
   std::set<std::string, std::less<>> failed_;

@@ -250,6 +250,7 @@ const RenderFrame& SceneRenderer::Collect(Engine& engine) {
 void SceneRenderer::Draw(Engine& engine, Window& window, QuadRenderer& quads) {
   const RenderFrame& frame = Collect(engine);
   window.BeginFrame(frame.clearColor);
+  quads.StartsOnClear(frame.clearColor);
   for (size_t i = 0; i < frame.cameraCount; ++i) quads.Draw(frame.cameras[i].quads, frame.cameras[i].effects);
   quads.Draw(frame.screen);
 }

@@ -250,6 +250,37 @@ TEST_P(QuadDrawing, TheColourSplitMovesRedInwardsAndBlueOutwardsAwayFromTheCentr
   ExpectColour(At(image, {800, 960}), {0, 0, 0}, 2, "black stays black");
 }
 
+TEST_P(QuadDrawing, APictureStartedOnAClearSplitsAsOneDrawnOverTheTarget) {
+  // A camera's picture that starts on a clear is drawn straight into the split's copy on the
+  // GPU and by hand in software: the same picture as the split of the target, within what
+  // the software renderer's own filling differs by.
+  DrawList list;
+  Quad turned = list.AddRect(atlas->Get("follower_happy")->region, Vec2(200, 500), Vec2(900, 1200));
+  turned.corners = {Vec2(230, 480), Vec2(920, 530), Vec2(870, 1220), Vec2(180, 1170)};
+  list.Add(turned).color = Vec4(1.0f, 0.8f, 0.6f, 0.8f);
+  list.AddRect({}, Vec2(0, 0), Vec2(1080, 300), kBlue, kWorldLayer, -1);
+  list.AddRect({}, Vec2(100, 1700), Vec2(600, 1800), kRed, kScreenCanvasLayer);
+  ScreenEffects effects;
+  effects.channelSplit = ChannelSplitPass{true, 0.05f};
+  effects.vignette.enabled = true;
+  const Vec4 paper(0.97f, 0.95f, 0.89f, 1.0f);
+  const RgbImage overTheTarget = Draw(list, paper, effects);
+  window->BeginFrame(paper);
+  quads->StartsOnClear(paper);
+  quads->Draw(list, effects);
+  EXPECT_TRUE(quads->lastEffectStats().split);
+  std::optional<RgbImage> fromTheClear = window->Capture();
+  ASSERT_TRUE(fromTheClear);
+  if (GetParam() != "software") {
+    EXPECT_TRUE(fromTheClear->pixels == overTheTarget.pixels);
+    return;
+  }
+  int far = 0;
+  for (size_t i = 0; i < overTheTarget.pixels.size(); ++i)
+    far += std::abs(int{overTheTarget.pixels[i]} - int{fromTheClear->pixels[i]}) > 24;
+  EXPECT_LT(far, 300);
+}
+
 TEST_P(QuadDrawing, PerspectiveQuadsDrawWithoutBeingRefused) {
   DrawList list;
   Quad& quad = list.AddRect({}, Vec2(0), Vec2(1), kBlue);
