@@ -38,12 +38,13 @@ std::string SavesFooter() {
          "in a throw-away folder unless --data-dir is given.\n";
 }
 
-constexpr const char* kNotYet =
+constexpr const char* kScenesHelp =
     "\nScenes of this build: \"Start\" (the title card; seeds the first launch, checks the version,\n"
     "then opens the main menu), \"Main Menu\", \"Level\" (a round: the head, hearts, followers, stars,\n"
-    "levels and the ground soldiers, snipers, big soldiers and robots), \"Credits\", \"Spinner\" and the\n"
-    "developer launcher \"TGFInit\". Not in this build yet: the tutorial, the shop, the enemy\n"
-    "catalogue, aircraft, trees, clouds and mystery boxes (their menu buttons log the missing scene).\n";
+    "mystery boxes, soldiers, snipers, big soldiers, robots, aircraft, trees and thunder clouds),\n"
+    "\"Tutorial\", \"Item Selection\" (the shop of heads, followers and items), \"Catalogue_world\"\n"
+    "(the enemy catalogue), \"Spinner\", \"Credits\", \"Dodger\" (the control practice range) and the\n"
+    "developer launcher \"TGFInit\".\n";
 
 }  // namespace
 
@@ -58,7 +59,7 @@ CLI::Validator IntegerIn(FieldChecks::Range<long long> range) {
 std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   Options o;
   CLI::App app{"Quillmere: Inkbolt - steer a flying head through a paper world, collect stars, dodge everything."};
-  app.footer(std::string(kNotYet) + SavesFooter());
+  app.footer(std::string(kScenesHelp) + SavesFooter());
   app.set_version_flag("--version", std::string(QM_VERSION));
 
   std::string dataDir, record, replay, screenshot, report;

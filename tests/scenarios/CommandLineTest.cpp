@@ -1,6 +1,7 @@
 // Runs the game executable the way a player, a script or CI would.
 #include <gtest/gtest.h>
 
+#include "scenes/GameScenes.h"
 #include "GameReport.h"
 
 #include <fcntl.h>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "platform/store/KeyValueStore.h"
+#include "scenes/GameScenes.h"
 
 extern char** environ;
 
@@ -157,7 +159,9 @@ TEST_F(CommandLineTest, HelpListsTheOptions) {
                              "--record", "--replay", "--screenshot", "--report", "--fresh", "--god", "--unlimited",
                              "--force-ads", "--debug", "--autoplay", "--width", "--height", "--fullscreen"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
-  EXPECT_NE(help.out.find("Not in this build yet"), std::string::npos);
+  // Every scene of the build is named for --scene, in quotes.
+  for (const std::string_view scene : qm::GameSceneNames())
+    EXPECT_NE(help.out.find("\"" + std::string(scene) + "\""), std::string::npos) << scene;
 }
 
 TEST_F(CommandLineTest, HeadlessRunReportsJsonAndLeavesASave) {
