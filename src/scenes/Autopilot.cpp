@@ -139,7 +139,11 @@ void Autopilot::Fly() {
   AddShots();
   AddAims();
   hazards_.AddTo(*gameManager, planner_, Vec2(goal.x, goal.y));
-  const AutopilotPlanner::Touch touch = planner_.Choose(HeadNow(*head), Vec2(goal.x, goal.y));
+  AutopilotPlanner::Head now = HeadNow(*head);
+  now.held = static_cast<AutopilotPlanner::Touch>((leftDown_ ? AutopilotPlanner::kLeft : 0) |
+                                                  (rightDown_ ? AutopilotPlanner::kRight : 0));
+  now.latency = time().deltaTime;
+  const AutopilotPlanner::Touch touch = planner_.Choose(now, Vec2(goal.x, goal.y));
   Hold((touch & AutopilotPlanner::kLeft) != 0, (touch & AutopilotPlanner::kRight) != 0);
 }
 

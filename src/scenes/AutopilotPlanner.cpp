@@ -47,9 +47,13 @@ AutopilotPlanner::Path AutopilotPlanner::Fly(const Head& head, Touch first, Touc
   float x = head.position.x, y = head.position.y;
   float vx = head.velocity.x, vy = head.velocity.y;
   const float fall = kGravity * head.gravityScale * dt;
+  const Vec2 held = Wanted(head, head.held) + head.wind;
+  float clock = 0.0f;
   for (int step = 0; step < kSteps; ++step) {
-    const Vec2 touch = Wanted(head, step < firstSteps ? first : then) + head.wind;
-    for (int frame = 0; frame < kFramesPerStep; ++frame) {
+    const Vec2 planned = Wanted(head, step < firstSteps ? first : then) + head.wind;
+    for (int frame = 0; frame < kFramesPerStep; ++frame, clock += dt) {
+      // A touch reaches the head a frame late: until then it flies on the touch held now.
+      const Vec2& touch = clock + 0.5f * dt < head.latency ? held : planned;
       vx += (touch.x - vx) * catchUp;
       vy += ((y > kCeiling ? 0.0f : touch.y) - vy) * catchUp;
       if (y >= kFloatHeight) vy += fall;

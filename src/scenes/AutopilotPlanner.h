@@ -46,6 +46,8 @@ class AutopilotPlanner {
     float rise = 1.0f;
     float gravityScale = 1.0f;  // above the float height
     Vec2 wind{0.0f};            // added to the touch's velocity while in a wind zone
+    Touch held = kNone;         // the touch the head reads until a new one reaches it
+    float latency = 0.0f;       // seconds until then: a frame
   };
 
   void Clear() { threats_.clear(); }
