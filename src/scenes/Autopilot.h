@@ -2,7 +2,7 @@
 // as a player would: the left half, the right half or both to fly the head to the star
 // and hover on it until it bursts, the back key to close a catalogue page, and a tap on
 // "Later" when the round asks for a rating, and the revive button when a revive is offered.
-// Each frame its planner picks the touch whose next second and a half of flight keeps the
+// Each frame its planner picks the touch whose next second or so of flight keeps the
 // head clear of shots, beams, aims, rockets, tree mouths and lightning on the way.
 #pragma once
 

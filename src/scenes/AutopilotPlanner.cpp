@@ -111,9 +111,12 @@ float AutopilotPlanner::Cost(const Path& path, const Vec2& goal, float& dangerSe
     cost += distance * kGoalCost * kStep;
     if (distance < kOnGoal) cost -= kOnGoalReward * kStep;
   }
-  for (const Threat& threat : threats_) {
+  for (size_t i = 0; i < threats_.size(); ++i) {
+    const Threat& threat = threats_[i];
+    const uint32_t near = nearSteps_[i];
     bool hit = false;
     for (int step = 0; step < kSteps; ++step) {
+      if (!(near & (1u << step))) continue;
       const float t = kStep * static_cast<float>(step + 1);
       const Vec2& at = path[static_cast<size_t>(step)];
       const float clearance = Clearance(threat, at.x, at.y, t);
@@ -131,22 +134,72 @@ float AutopilotPlanner::Cost(const Path& path, const Vec2& goal, float& dangerSe
   return cost;
 }
 
+// A lower bound of the threat's clearance from any point within [low, high]: where it
+// cannot come near any plan at a step, that step of it is not looked at again.
+float AutopilotPlanner::LeastClearance(const Threat& threat, const Vec2& low, const Vec2& high, float t) {
+  const auto gap = [](float from, float to, float lo, float hi) {
+    return std::max({0.0f, lo - to, from - hi});  // between [from, to] and [lo, hi]
+  };
+  switch (threat.shape) {
+    case Threat::Shape::Shot: {
+      const float half = 0.5f * t * t;
+      const float x = threat.a.x + threat.b.x * t + threat.acceleration.x * half;
+      const float y = threat.a.y + threat.b.y * t + threat.acceleration.y * half;
+      const float dx = gap(x, x, low.x, high.x);
+      const float dy = gap(y, y, low.y, high.y);
+      return std::sqrt(dx * dx + dy * dy) - threat.reach - kHeadRadius;
+    }
+    case Threat::Shape::Line: {
+      const float dx = gap(std::min(threat.a.x, threat.b.x), std::max(threat.a.x, threat.b.x), low.x, high.x);
+      const float dy = gap(std::min(threat.a.y, threat.b.y), std::max(threat.a.y, threat.b.y), low.y, high.y);
+      return std::sqrt(dx * dx + dy * dy) - threat.reach - kHeadRadius;
+    }
+    case Threat::Shape::Circle: {
+      const float dx = gap(threat.a.x, threat.a.x, low.x, high.x);
+      const float dy = gap(threat.a.y, threat.a.y, low.y, high.y);
+      return std::sqrt(dx * dx + dy * dy) - threat.reach;
+    }
+    case Threat::Shape::Column: return gap(threat.a.x, threat.a.x, low.x, high.x) - threat.b.x;
+  }
+  return 0.0f;
+}
+
+void AutopilotPlanner::MarkNearSteps() {
+  nearSteps_.clear();
+  for (const Threat& threat : threats_) {
+    uint32_t steps = 0;
+    for (int step = 0; step < kSteps; ++step) {
+      Vec2 low(std::numeric_limits<float>::max());
+      Vec2 high(std::numeric_limits<float>::lowest());
+      for (const Path& path : paths_) {
+        low = glm::min(low, path[static_cast<size_t>(step)]);
+        high = glm::max(high, path[static_cast<size_t>(step)]);
+      }
+      if (LeastClearance(threat, low, high, kStep * static_cast<float>(step + 1)) < kNearMargin) steps |= 1u << step;
+    }
+    nearSteps_.push_back(steps);
+  }
+}
+
 AutopilotPlanner::Touch AutopilotPlanner::Choose(const Head& head, const Vec2& goal) {
-  Touch best = kNone;
-  float bestCost = std::numeric_limits<float>::max();
-  for (const int firstSteps : kFirstSteps) {
-    for (int first = kNone; first <= kBoth; ++first) {
+  size_t plan = 0;
+  for (const int firstSteps : kFirstSteps)
+    for (int first = kNone; first <= kBoth; ++first)
       for (int then = kNone; then <= kBoth; ++then) {
         if (first == then && firstSteps != kFirstSteps[0]) continue;  // the same plan again
-        float dangerSeconds = 0.0f;
-        const Path path = Fly(head, static_cast<Touch>(first), static_cast<Touch>(then), firstSteps);
-        const float cost = Cost(path, goal, dangerSeconds);
-        if (cost < bestCost) {  // the first of equals: the same field gives the same touch
-          bestCost = cost;
-          best = static_cast<Touch>(first);
-          chosenDanger_ = dangerSeconds;
-        }
+        firsts_[plan] = static_cast<Touch>(first);
+        paths_[plan++] = Fly(head, static_cast<Touch>(first), static_cast<Touch>(then), firstSteps);
       }
+  MarkNearSteps();
+  Touch best = kNone;
+  float bestCost = std::numeric_limits<float>::max();
+  for (plan = 0; plan < kPlans; ++plan) {
+    float dangerSeconds = 0.0f;
+    const float cost = Cost(paths_[plan], goal, dangerSeconds);
+    if (cost < bestCost) {  // the first of equals: the same field gives the same touch
+      bestCost = cost;
+      best = firsts_[plan];
+      chosenDanger_ = dangerSeconds;
     }
   }
   return best;

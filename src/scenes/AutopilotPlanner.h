@@ -7,6 +7,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -76,11 +78,19 @@ class AutopilotPlanner {
   };
   using Path = std::array<Vec2, kSteps>;
 
+  // Every touch first and then, for each hold of the first, less the plans that repeat.
+  static constexpr size_t kPlans = 4 * 4 * std::size(kFirstSteps) - 4 * (std::size(kFirstSteps) - 1);
+
   static Path Fly(const Head& head, Touch first, Touch then, int firstSteps);
+  static float LeastClearance(const Threat& threat, const Vec2& low, const Vec2& high, float t);
+  void MarkNearSteps();
   static float Clearance(const Threat& threat, float x, float y, float t);
   float Cost(const Path& path, const Vec2& goal, float& dangerSeconds) const;
 
   std::vector<Threat> threats_;
+  std::array<Path, kPlans> paths_;
+  std::array<Touch, kPlans> firsts_;
+  std::vector<uint32_t> nearSteps_;  // per threat: the steps at which it may come near a plan
   float chosenDanger_ = 0.0f;
 };
 
