@@ -165,17 +165,22 @@ float AutopilotPlanner::LeastClearance(const Threat& threat, const Vec2& low, co
 }
 
 void AutopilotPlanner::MarkNearSteps() {
+  // Where the plans are at each step, all together.
+  std::array<Vec2, kSteps> low;
+  std::array<Vec2, kSteps> high;
+  for (size_t step = 0; step < kSteps; ++step) {
+    low[step] = high[step] = paths_[0][step];
+    for (const Path& path : paths_) {
+      low[step] = Vec2(std::min(low[step].x, path[step].x), std::min(low[step].y, path[step].y));
+      high[step] = Vec2(std::max(high[step].x, path[step].x), std::max(high[step].y, path[step].y));
+    }
+  }
   nearSteps_.clear();
   for (const Threat& threat : threats_) {
     uint32_t steps = 0;
-    for (int step = 0; step < kSteps; ++step) {
-      Vec2 low(std::numeric_limits<float>::max());
-      Vec2 high(std::numeric_limits<float>::lowest());
-      for (const Path& path : paths_) {
-        low = glm::min(low, path[static_cast<size_t>(step)]);
-        high = glm::max(high, path[static_cast<size_t>(step)]);
-      }
-      if (LeastClearance(threat, low, high, kStep * static_cast<float>(step + 1)) < kNearMargin) steps |= 1u << step;
+    for (size_t step = 0; step < kSteps; ++step) {
+      const float t = kStep * static_cast<float>(step + 1);
+      if (LeastClearance(threat, low[step], high[step], t) < kNearMargin) steps |= 1u << step;
     }
     nearSteps_.push_back(steps);
   }
