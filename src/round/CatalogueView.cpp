@@ -11,6 +11,12 @@ namespace qm {
 
 void CatalogueView::Init(int objectToShow, GameManager* gameManagerToTell) {
   gameManager = gameManagerToTell;
+  // Met again while the last page still shrinks away, the popup would switch itself off
+  // over the new page and leave the round frozen: its entrance plays afresh instead.
+  if (Animator* look = myAnimator.get(); look && look->IsInState("Leaving")) {
+    look->SetEnabled(false);
+    look->SetEnabled(true);
+  }
   for (const Ref<GameObject>* part : {&airplane, &airplaneInfo, &cloud, &cloudInfo, &tree, &treeInfo, &invert,
                                       &invertInfo})
     if (*part) (*part)->SetActive(false);

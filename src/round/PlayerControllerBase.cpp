@@ -34,6 +34,14 @@ std::string Shortest(float value) {
   return std::string(text, result.ptr);
 }
 
+// What the run report names as the cause of a hit: the object that flew or reached into the
+// head (a shot, a sniper's beam, a rocket, a cloud), not the collider's child.
+std::string HitCause(const GameObject& object) {
+  const GameObject* root = &object;
+  while (root->parent()) root = root->parent();
+  return root->name;
+}
+
 bool IsDamaging(const std::string& tag) {
   return tag == "Bullet" || tag == "Sniper Bullet" || tag == "Big Bullet" || tag == "Rocket" || tag == "Thunder";
 }
@@ -154,8 +162,11 @@ void PlayerControllerBase::OnTriggerExit2D(Collider2D& other) {
 void PlayerControllerBase::TakeHit(const std::string& tag, GameObject& other) {
   GameManager* round = gameManager.get();
   if (round && round->levelManager) round->levelManager->noHitFlag = false;
-  engine().System<RunReport>().Set("hits_taken", ++hitsTaken);
+  RunReport& report = engine().System<RunReport>();
+  report.Set("hits_taken", ++hitsTaken);
+  report.Append("hit_causes", HitCause(other));
   if (hits >= maxHealth) {
+    report.Append("death_causes", HitCause(other));
     Death(DeathType::BulletHitDeath);
   } else {
     PlayHitAnimation(tag);
@@ -223,6 +234,7 @@ void PlayerControllerBase::Death(DeathType deathType) {
   Haptics& haptics = engine().System<Haptics>();
   if (round) round->HitShake();
   if (deathType == DeathType::EatenDeath) {
+    engine().System<RunReport>().Append("death_causes", currentZone == ZoneType::Vacuum ? "swallowed" : "eaten");
     haptics.Notify(HapticNotification::Error);
     if (round) round->DangerShake(false);
     gameObject().SetActive(false);

@@ -3,7 +3,14 @@
 
 #include <cmath>
 
+#include "enemies/AirForceEnemyAI.h"
+#include "enemies/AirPlaneRocket.h"
+#include "enemies/GroundEnemyAIBase.h"
 #include "enemies/ProjectileBase.h"
+#include "enemies/SniperBullet.h"
+#include "enemies/SniperEnemyAI.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "round/LevelManager.h"
 #include "round/CatalogueView.h"
 #include "platform/engine/Engine.h"
@@ -17,6 +24,14 @@
 #include "round/PlayerControllerBase.h"
 
 namespace qm {
+namespace {
+
+float RadiusOf(const GameObject& shot) {
+  const auto* circle = shot.GetComponent<CircleCollider2D>();
+  return circle ? circle->radius * std::fabs(shot.transform().lossyScale().x) : 0.25f;
+}
+
+}  // namespace
 
 void Autopilot::Update() {
   FinishTap();
@@ -116,70 +131,90 @@ void Autopilot::Fly() {
   const LevelManager* levels = gameManager->levelManager.get();
   const GameObject* star = levels ? levels->Star.get() : nullptr;
   Vec3 goal = star ? star->transform().position() : Vec3(0.0f, kRestHeight, 0.0f);
-  Vec2 drift(0.0f);
-  if (const Rigidbody2D* body = head->myRigidBody.get()) drift = body->velocity * kLookAhead;
   const Vec3 at = head->transform().position();
   if (const std::optional<Vec3> box = hazards_.BoxToFetch(*gameManager, Vec2(at.x, at.y))) goal = *box;
   goal = AutopilotHazards::Careful(*gameManager, goal);
-  if (const std::optional<int> away = DodgeSide(Vec2(at.x, at.y) + drift)) {
-    if (*away == kDrop) Hold(false, false);
-    else Hold(*away <= 0, *away >= 0);
-    return;
-  }
-  if (const std::optional<int> away = hazards_.EscapeSide(*gameManager, Vec2(at.x, at.y) + drift, Vec2(goal.x, goal.y))) {
-    Hold(*away <= 0, *away >= 0);
-    return;
-  }
-  const float ahead = goal.x - (at.x + drift.x);
-  const float below = goal.y - (at.y + drift.y);
-  if (below <= 0.0f) {
-    Hold(false, false);  // let it sink onto the star
-    return;
-  }
-  if (ahead > kSidewaysTolerance) {
-    Hold(false, true);
-  } else if (ahead < -kSidewaysTolerance) {
-    Hold(true, false);
-  } else {
-    Hold(true, true);
-  }
+
+  planner_.Clear();
+  AddShots();
+  AddAims();
+  hazards_.AddTo(*gameManager, planner_, Vec2(goal.x, goal.y));
+  AutopilotPlanner::Head now = HeadNow(*head);
+  now.held = static_cast<AutopilotPlanner::Touch>((leftDown_ ? AutopilotPlanner::kLeft : 0) |
+                                                  (rightDown_ ? AutopilotPlanner::kRight : 0));
+  now.latency = time().deltaTime;
+  const AutopilotPlanner::Touch touch = planner_.Choose(now, Vec2(goal.x, goal.y));
+  Hold((touch & AutopilotPlanner::kLeft) != 0, (touch & AutopilotPlanner::kRight) != 0);
 }
 
-// Where to fly when a shot in flight would pass close to the head soon: -1 left, 1 right
-// (away from where it passes), 0 straight up or kDrop (out of the way of a level shot);
-// nothing when no shot threatens.
-std::optional<int> Autopilot::DodgeSide(const Vec2& head) const {
-  std::optional<int> side;
-  float soonest = kDodgeHorizon;
+AutopilotPlanner::Head Autopilot::HeadNow(const PlayerControllerBase& head) {
+  AutopilotPlanner::Head now;
+  const Vec3 at = head.transform().position();
+  now.position = Vec2(at.x, at.y);
+  if (const Rigidbody2D* body = head.myRigidBody.get()) now.velocity = body->velocity;
+  now.speed = head.speed;
+  now.rise = head.riseMultiplier;
+  now.gravityScale = head.acceleration;
+  if (head.CurrentZone() == ZoneType::Wind) {
+    const Vec3 along = head.WindDirection() * Vec3(-1.0f, 0.0f, 0.0f);
+    now.wind = -PlayerControllerBase::kWindSpeed * Vec2(along.x, along.y);
+  }
+  return now;
+}
+
+// Every shot in flight: straight shots and missiles along their noses, bombs falling, a
+// sniper's beam where it lies; and the rockets an aircraft still carries, moving with it.
+void Autopilot::AddShots() {
   for (const auto& root : scene().roots()) {
     const ProjectileBase* shot = root->GetComponent<ProjectileBase>();
     if (!shot || shot->isHit || !root->activeInHierarchy()) continue;
     const Vec3 from = root->transform().position();
+    if (dynamic_cast<const SniperBullet*>(shot)) {
+      const Vec3 up = root->transform().up();
+      const BoxCollider2D* ray = root->GetComponent<BoxCollider2D>();
+      const float half = ray ? 0.5f * ray->size.y : SniperEnemyAI::kBeamHalfLength;
+      const Vec2 along = Vec2(up.x, up.y) * half;
+      planner_.AddLine(Vec2(from.x, from.y) - along, Vec2(from.x, from.y) + along, ray ? 0.5f * ray->size.x : 0.1f, 1.0f);
+      continue;
+    }
     Vec2 velocity;
+    Vec2 fall(0.0f);
     if (const Rigidbody2D* body = root->GetComponent<Rigidbody2D>()) {
       velocity = body->velocity;
+      fall = Vec2(0.0f, AutopilotPlanner::kGravity * body->gravityScale);
     } else {
       const Vec3 up = root->transform().up();
       velocity = Vec2(up.x, up.y) * shot->bulletSpeed;
     }
-    const Vec2 offset = head - Vec2(from.x, from.y);
-    const float speed2 = glm::dot(velocity, velocity);
-    const float when = speed2 > 0.0f ? glm::dot(offset, velocity) / speed2 : 0.0f;
-    if (when < 0.0f || when > soonest) continue;
-    const Vec2 passes = Vec2(from.x, from.y) + velocity * when;
-    if (glm::length(passes - head) > kDodgeRadius) continue;
-    soonest = when;
-    if (std::fabs(velocity.x) > std::fabs(velocity.y)) {
-      // Over a level shot high up, under it low down.
-      side = head.y < kDodgeClimbBelow ? 0 : kDrop;
-      continue;
-    }
-    // Sideways away from the line; a shot dead on: away from the middle of the field.
-    const float across = head.x - passes.x;
-    const bool right = std::fabs(across) > 0.05f ? across > 0.0f : head.x < 0.0f;
-    side = right ? 1 : -1;
+    planner_.AddShot(Vec2(from.x, from.y), velocity, fall, RadiusOf(*root) + kShotMargin);
   }
-  return side;
+  const LevelManager* levels = gameManager->levelManager.get();
+  if (!levels) return;
+  for (const Ref<EnemyAIBase>& enemy : levels->enemiesInLevel) {
+    const auto* plane = dynamic_cast<const AirForceEnemyAI*>(enemy.get());
+    if (!plane) continue;
+    for (const Ref<AirPlaneRocket>& rocket : plane->rocketScripts) {
+      if (!rocket || rocket->fired || !rocket->gameObject().activeInHierarchy()) continue;
+      const Vec3 where = rocket->transform().position();
+      planner_.AddShot(Vec2(where.x, where.y), Vec2(-plane->speed, 0.0f), Vec2(0.0f), RadiusOf(rocket->gameObject()) + kShotMargin);
+    }
+  }
+}
+
+// A sniper taking aim lays its beam along the line it aims at, all at once: the head keeps
+// off that line from the aim on. A soldier's aim is left alone: its shot is slow enough to
+// be seen and dodged in flight, and every soldier aims at the head all the time.
+void Autopilot::AddAims() {
+  const LevelManager* levels = gameManager->levelManager.get();
+  if (!levels) return;
+  for (const Ref<EnemyAIBase>& enemy : levels->enemiesInLevel) {
+    const auto* sniper = dynamic_cast<const SniperEnemyAI*>(enemy.get());
+    if (!sniper || sniper->IsDead() || !sniper->isAim) continue;
+    const GameObject* muzzle = sniper->bulletSpawnPoint.get();
+    const Vec3 from = muzzle ? muzzle->transform().position() : sniper->transform().position();
+    const Vec3 along = sniper->aimDirection * Vec3(0.0f, kAimLength, 0.0f);
+    planner_.AddLine(Vec2(from.x, from.y), Vec2(from.x + along.x, from.y + along.y), kBeamMargin, 1.0f);
+  }
 }
 
 void Autopilot::Hold(bool left, bool right) {

@@ -1,7 +1,9 @@
 // Autopilot: plays a round on its own for headless and demo runs. It touches the screen
 // as a player would: the left half, the right half or both to fly the head to the star
 // and hover on it until it bursts, the back key to close a catalogue page, and a tap on
-// "Later" when the round asks for a rating, and the revive button when a revive is offered. It sidesteps shots that would pass close to the head.
+// "Later" when the round asks for a rating, and the revive button when a revive is offered.
+// Each frame its planner picks the touch whose next second or so of flight keeps the
+// head clear of shots, beams, aims, rockets, tree mouths and lightning on the way.
 #pragma once
 
 #include <optional>
@@ -10,27 +12,24 @@
 #include "platform/engine/GameObject.h"
 #include "platform/base/Math.h"
 #include "scenes/AutopilotHazards.h"
+#include "scenes/AutopilotPlanner.h"
 
 namespace qm {
 
 class GameManager;
+class PlayerControllerBase;
 
 class Autopilot : public ComponentOf<Autopilot> {
  public:
-  // How far ahead the head's drift is taken into account when aiming, in seconds; about
-  // the time the head takes to answer a touch.
-  static constexpr float kLookAhead = 0.25f;
-  // Closer than this sideways, the head goes straight up instead of sideways.
-  static constexpr float kSidewaysTolerance = 0.3f;
   // A popup is read for this long (real seconds) before it is answered.
   static constexpr double kReadingTime = 0.5;
   // Where nothing waits, the head hovers here.
   static constexpr float kRestHeight = 5.0f;
-  // A shot that will pass closer than this to the head within the horizon is dodged.
-  static constexpr float kDodgeRadius = 1.4f;
-  static constexpr float kDodgeHorizon = 1.2f;  // seconds
-  // Above this height a level shot is dodged by letting the head fall.
-  static constexpr float kDodgeClimbBelow = 7.0f;
+  // Room kept around a shot beyond its own size.
+  static constexpr float kShotMargin = 0.25f;
+  // How far a sniper's aim is followed, and half the width kept clear beyond its beam.
+  static constexpr float kAimLength = 20.0f;
+  static constexpr float kBeamMargin = 0.35f;
 
   Ref<GameManager> gameManager;
   // How many more times this process presses "Again" on the results after a game over
@@ -42,14 +41,15 @@ class Autopilot : public ComponentOf<Autopilot> {
 
  private:
   enum Finger { kLeftFinger = 1, kRightFinger = 2, kTapFinger = 3 };
-  static constexpr int kDrop = 2;  // a dodge that lets go of the screen
 
   bool AnswerPopups();
   bool AnswerResults();
   bool AcceptRevive();
   bool Read(bool popupOpen);
   void Fly();
-  std::optional<int> DodgeSide(const Vec2& head) const;
+  static AutopilotPlanner::Head HeadNow(const PlayerControllerBase& head);
+  void AddShots();
+  void AddAims();
   void Hold(bool left, bool right);
   void SetFinger(Finger finger, bool& down, bool wanted);
   void Tap(const Vec2& screen);
@@ -68,6 +68,7 @@ class Autopilot : public ComponentOf<Autopilot> {
   bool reviveTapped_ = false;
 
   AutopilotHazards hazards_;  // trees, clouds and boxes
+  AutopilotPlanner planner_;
 };
 
 }  // namespace qm

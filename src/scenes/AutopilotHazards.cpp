@@ -15,6 +15,7 @@
 #include "round/GameManager.h"
 #include "round/LevelManager.h"
 #include "round/PlayerControllerBase.h"
+#include "scenes/AutopilotPlanner.h"
 
 namespace qm {
 namespace {
@@ -71,7 +72,8 @@ void AutopilotHazards::AddTreeDangers(const GameManager& round) {
 void AutopilotHazards::AddCloudDangers(const GameManager& round, double now) {
   const LevelManager* levels = round.levelManager.get();
   if (!levels) return;
-  std::vector<CloudWatch> seen;
+  std::vector<CloudWatch>& seen = seen_;
+  seen.clear();
   for (const Ref<EnemyAIBase>& enemy : levels->enemiesInLevel) {
     auto* cloud = dynamic_cast<CloudAIBase*>(enemy.get());
     if (!cloud || cloud->IsDead()) continue;
@@ -91,7 +93,7 @@ void AutopilotHazards::AddCloudDangers(const GameManager& round, double now) {
     const float halfWidth = longThunder ? HalfWidthOf(*longThunder) : 1.0f;
     dangers_.push_back({Danger::Shape::Column, Flat(object.transform().position()), halfWidth + kColumnMargin});
   }
-  clouds_ = std::move(seen);
+  clouds_.swap(seen);
 }
 
 bool AutopilotHazards::Inside(const Danger& danger, const Vec2& point) {
@@ -120,17 +122,21 @@ std::optional<Vec3> AutopilotHazards::BoxToFetch(const GameManager& round, const
   return nearest;
 }
 
-std::optional<int> AutopilotHazards::EscapeSide(const GameManager& round, const Vec2& head, const Vec2& goal) {
+bool AutopilotHazards::Endangers(const GameManager& round, const Vec2& point, const Vec2& goal) {
+  const std::vector<Danger>& dangers = Dangers(round);
+  return std::any_of(dangers.begin(), dangers.end(), [&](const Danger& danger) {
+    return Inside(danger, point) && !(danger.shape == Danger::Shape::Circle && Inside(danger, goal));
+  });
+}
+
+void AutopilotHazards::AddTo(const GameManager& round, AutopilotPlanner& planner, const Vec2& goal) {
   for (const Danger& danger : Dangers(round)) {
-    if (!Inside(danger, head) || (danger.shape == Danger::Shape::Circle && Inside(danger, goal))) continue;
-    const float across = head.x - danger.centre.x;
-    if (danger.shape == Danger::Shape::Circle && std::fabs(across) < 0.2f * danger.reach) return 0;
-    // Out sideways, towards the goal's side when the goal is past the danger.
-    const bool goalRight = goal.x > danger.centre.x;
-    const bool right = std::fabs(across) > 0.1f ? across > 0.0f : goalRight;
-    return right ? 1 : -1;
+    if (danger.shape == Danger::Shape::Column) {
+      planner.AddColumn(danger.centre.x, danger.reach, danger.centre.y);
+    } else if (!Inside(danger, goal)) {
+      planner.AddCircle(danger.centre, danger.reach);
+    }
   }
-  return std::nullopt;
 }
 
 }  // namespace qm

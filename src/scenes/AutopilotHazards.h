@@ -12,6 +12,7 @@
 
 namespace qm {
 
+class AutopilotPlanner;
 class CloudAIBase;
 class GameManager;
 class Scene;
@@ -35,10 +36,12 @@ class AutopilotHazards {
   static Vec3 Careful(const GameManager& round, const Vec3& goal);
   // A box to fetch before the star, when one is open and clear of every danger.
   std::optional<Vec3> BoxToFetch(const GameManager& round, const Vec2& head);
-  // Where to fly to get out of a danger the head is in: -1 left, 1 right, 0 straight up;
-  // nothing when the head is clear, or when `goal` itself lies in that danger (the star
+  // Whether `point` lies in a danger, leaving out a circle that holds `goal` too (the star
   // under a sleeping tree is still worth the risk).
-  std::optional<int> EscapeSide(const GameManager& round, const Vec2& head, const Vec2& goal);
+  bool Endangers(const GameManager& round, const Vec2& point, const Vec2& goal);
+  // The same dangers as zones for the planner to keep out of; a circle holding `goal` is
+  // left out.
+  void AddTo(const GameManager& round, AutopilotPlanner& planner, const Vec2& goal);
 
  private:
   struct Danger {
@@ -59,6 +62,7 @@ class AutopilotHazards {
 
   std::vector<Danger> dangers_;
   std::vector<CloudWatch> clouds_;
+  std::vector<CloudWatch> seen_;  // this frame's clouds, kept to spare an allocation
   double dangersAt_ = -1.0;
 };
 

@@ -190,6 +190,20 @@ TEST_F(RoundPauseTest, TheBackKeyPausesResumesClosesThePopupOrLeaves) {
   Seconds(0.5);
   EXPECT_FALSE(Active(Ref<GameObject>(round().cataloguePanel->gameObject())));
 
+  // A hazard met while the last page still shrinks away gets its page, and the round
+  // stays frozen only while the page is up.
+  round().ShowCatalogue(static_cast<int>(CatalogueObjects::Tree));
+  Frames(1);
+  Press(Key::Escape);
+  Frames(2);
+  round().ShowCatalogue(static_cast<int>(CatalogueObjects::Cloud));
+  Seconds(0.5);
+  EXPECT_TRUE(Active(Ref<GameObject>(round().cataloguePanel->gameObject()))) << "the new page stays up";
+  EXPECT_EQ(engine.time.timeScale, 0.0f);
+  Press(Key::Escape);
+  EXPECT_EQ(engine.time.timeScale, 1.0f);
+  Seconds(0.5);
+
   // On a dead head the key leaves for the main menu.
   Die(DeathType::EatenDeath);
   Frames(1);

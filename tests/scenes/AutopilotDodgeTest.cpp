@@ -1,11 +1,9 @@
-// The autopilot against shots in flight: a level shot sends the head straight up, a shot
-// from below sends it sideways away from the line the shot passes on.
+// The autopilot against shots in flight in a real round: a shot fired at the head, level
+// or from below, passes without touching it.
 #include <gtest/gtest.h>
 
 #include "enemies/EnemyTemplates.h"
 #include "enemies/ProjectileBase.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "scenes/Autopilot.h"
 #include "round/RoundFixture.h"
 
@@ -14,41 +12,34 @@ namespace {
 
 class AutopilotDodgeTest : public RoundTest {};
 
-TEST_F(AutopilotDodgeTest, ItFliesOutOfTheWayOfAShotAboutToPass) {
+TEST_F(AutopilotDodgeTest, AShotFiredAtTheHeadMissesIt) {
   StartRound();
   Scene& scene = engine.activeScene();
   scene.CreateObject("Autopilot").AddComponent<Autopilot>().gameManager = round();
-  GameObject& bullet = BuildBulletTemplate(scene, "Bullet", 3.0f, 1.0f);
+  GameObject& bullet = BuildBulletTemplate(scene, "Bullet", 5.0f, 1.0f);
   struct Case {
     const char* name;
-    Vec2 from;       // relative to where the head is about to be
-    float heading;   // degrees: 0 flies up, -90 flies right
-    bool left, right;  // the fingers the autopilot holds
+    Vec2 from;      // relative to the head
+    float heading;  // degrees: 0 flies up, -90 flies right, 90 flies left
   };
   const Case cases[] = {
-      {"level shot from the left", {-2.5f, 0.0f}, -90.0f, true, true},
-      {"from below, passing on the head's left", {-0.5f, -2.5f}, 0.0f, false, true},
-      {"from below, passing on the head's right", {0.5f, -2.5f}, 0.0f, true, false},
+      {"level, from the left", {-4.0f, 0.0f}, -90.0f},
+      {"level, from the right", {4.0f, 0.0f}, 90.0f},
+      {"from straight below", {0.0f, -4.0f}, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const int hitsBefore = head().hitsTaken;
     const Vec3 at = head().transform().position();
-    const Vec2 drift = head().myRigidBody->velocity * Autopilot::kLookAhead;
-    const Vec3 from(at.x + drift.x + c.from.x, at.y + drift.y + c.from.y, 0.0f);
-    GameObject& shot = scene.Instantiate(bullet, from, IdentityRotation());
+    GameObject& shot = scene.Instantiate(bullet, Vec3(at.x + c.from.x, at.y + c.from.y, 0.0f), IdentityRotation());
     shot.GetComponent<ProjectileBase>()->initBullet(RotationZ(c.heading), nullptr, 0.0f);
-    shot.GetComponent<ProjectileBase>()->SetEnabled(false);  // it stays put: only its course counts
-    Frames(2);
-    bool left = false, right = false;
-    for (int i = 0; i < engine.input.touchCount(); ++i) {
-      const Touch& touch = engine.input.GetTouch(i);
-      if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) continue;
-      const bool onRight = touch.position.x > engine.input.screenWidth() * 0.5f;
-      (onRight ? right : left) = true;
+    const Ref<GameObject> flying(shot);
+    Seconds(1.6);  // long enough to have passed the head's place
+    EXPECT_EQ(head().hitsTaken, hitsBefore);
+    if (flying) {
+      EXPECT_FALSE(flying->GetComponent<ProjectileBase>()->isHit);
+      engine.Destroy(*flying);
     }
-    EXPECT_EQ(left, c.left);
-    EXPECT_EQ(right, c.right);
-    engine.Destroy(shot);
     Frames(1);
   }
 }

@@ -26,10 +26,10 @@ TEST_F(AutopilotHazardsTest, KeepsOutOfATreesMouthUnlessTheStarIsThere) {
   auto& tree = Spawn<TreeCanibalEnemyAI>(EnemyTypes::CanibalTree, Vec3(3, -1.55f, 0));
   Frames(1);
   const Vec2 mouth = ChildAt(tree, "Eating Zone");
-  EXPECT_EQ(hazards.EscapeSide(*round, mouth + Vec2(0.8f, 0.5f), farGoal), 1) << "away from the trunk, to the right";
-  EXPECT_EQ(hazards.EscapeSide(*round, mouth + Vec2(-0.8f, 0.5f), farGoal), -1);
-  EXPECT_FALSE(hazards.EscapeSide(*round, mouth + Vec2(0.0f, 4.0f), farGoal)) << "well above it is safe";
-  EXPECT_FALSE(hazards.EscapeSide(*round, mouth + Vec2(0.8f, 0.5f), mouth + Vec2(0.5f, 1.0f)))
+  EXPECT_TRUE(hazards.Endangers(*round, mouth + Vec2(0.8f, 0.5f), farGoal)) << "beside the mouth";
+  EXPECT_TRUE(hazards.Endangers(*round, mouth + Vec2(-0.8f, 0.5f), farGoal));
+  EXPECT_FALSE(hazards.Endangers(*round, mouth + Vec2(0.0f, 4.0f), farGoal)) << "well above it is safe";
+  EXPECT_FALSE(hazards.Endangers(*round, mouth + Vec2(0.8f, 0.5f), mouth + Vec2(0.5f, 1.0f)))
       << "a star by its mouth is still fetched";
 }
 
@@ -37,24 +37,24 @@ TEST_F(AutopilotHazardsTest, ASuckingVacuumTreeIsGivenItsWholeReach) {
   auto& tree = Spawn<TreeVacuumEnemyAIBase>(EnemyTypes::VacuumTree, Vec3(-3, -0.35f, 0));
   Frames(1);
   const Vec2 nearSuction = ChildAt(tree, "Vacuum Zone") + Vec2(2.5f, 0.5f);
-  EXPECT_FALSE(hazards.EscapeSide(*round, nearSuction, Vec2(8, 9))) << "idle: only its mouth is dangerous";
+  EXPECT_FALSE(hazards.Endangers(*round, nearSuction, Vec2(8, 9))) << "idle: only its mouth is dangerous";
   tree.Vacuum();
   Frames(1);
-  EXPECT_EQ(hazards.EscapeSide(*round, nearSuction, Vec2(8, 9)), 1);
+  EXPECT_TRUE(hazards.Endangers(*round, nearSuction, Vec2(8, 9)));
 }
 
 TEST_F(AutopilotHazardsTest, ClearsTheColumnUnderACloudAroundItsStrikes) {
   auto& cloud = Spawn<CloudAIBase>(EnemyTypes::Cloud01, Vec3(0, 9, 0));
   const Vec2 under(0.5f, 4.0f);
   Frames(1);
-  EXPECT_FALSE(hazards.EscapeSide(*round, under, farGoal)) << "three seconds before its first strike";
+  EXPECT_FALSE(hazards.Endangers(*round, under, farGoal)) << "three seconds before its first strike";
   Seconds(2.4);
-  EXPECT_EQ(hazards.EscapeSide(*round, under, farGoal), 1) << "the strike is coming";
+  EXPECT_TRUE(hazards.Endangers(*round, under, farGoal)) << "the strike is coming";
   Seconds(1.0);
-  EXPECT_TRUE(hazards.EscapeSide(*round, under, farGoal)) << "striking";
+  EXPECT_TRUE(hazards.Endangers(*round, under, farGoal)) << "striking";
   Seconds(1.2);
-  EXPECT_FALSE(hazards.EscapeSide(*round, under, farGoal)) << "struck: safe until the next";
-  EXPECT_FALSE(hazards.EscapeSide(*round, Vec2(4.0f, 4.0f), farGoal)) << "beside it is always safe";
+  EXPECT_FALSE(hazards.Endangers(*round, under, farGoal)) << "struck: safe until the next";
+  EXPECT_FALSE(hazards.Endangers(*round, Vec2(4.0f, 4.0f), farGoal)) << "beside it is always safe";
   static_cast<void>(cloud);
 }
 
