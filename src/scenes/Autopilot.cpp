@@ -128,6 +128,8 @@ void Autopilot::Fly() {
     Hold(false, false);
     return;
   }
+  if (++framesSincePlan_ < kFramesPerPlan) return;  // the fingers keep the last plan's touch
+  framesSincePlan_ = 0;
   const LevelManager* levels = gameManager->levelManager.get();
   const GameObject* star = levels ? levels->Star.get() : nullptr;
   Vec3 goal = star ? star->transform().position() : Vec3(0.0f, kRestHeight, 0.0f);

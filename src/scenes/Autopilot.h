@@ -30,6 +30,9 @@ class Autopilot : public ComponentOf<Autopilot> {
   // How far a sniper's aim is followed, and half the width kept clear beyond its beam.
   static constexpr float kAimLength = 20.0f;
   static constexpr float kBeamMargin = 0.35f;
+  // A plan looks 0.12 s between its steps, so a fresh one every few frames is as good as
+  // one every frame, at a fraction of the thinking.
+  static constexpr int kFramesPerPlan = 2;
 
   Ref<GameManager> gameManager;
   // How many more times this process presses "Again" on the results after a game over
@@ -66,6 +69,7 @@ class Autopilot : public ComponentOf<Autopilot> {
   bool againPressed_ = false;
   std::optional<double> reviveOfferedAt_;
   bool reviveTapped_ = false;
+  int framesSincePlan_ = kFramesPerPlan;  // the first frame in flight plans
 
   AutopilotHazards hazards_;  // trees, clouds and boxes
   AutopilotPlanner planner_;
