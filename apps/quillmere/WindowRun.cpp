@@ -54,6 +54,9 @@ void WindowRun::OpenWindow() {
 void WindowRun::OpenOffscreen() {
   FrameLoopOptions settings;
   settings.window.headless = true;
+  // The software renderer draws the same picture without a GPU driver in memory (~50 MB of
+  // it) and is quick enough for a frame or two at full size.
+  settings.window.renderDriver = "software";
   loop_ = FrameLoop::Open(engine_, settings);
   if (!loop_) Log::Warning("no renderer can start here (see above): the run goes on, but without a screenshot");
 }
