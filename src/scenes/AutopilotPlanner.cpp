@@ -38,31 +38,57 @@ void AutopilotPlanner::AddColumn(float x, float halfWidth, float top, float weig
   threats_.push_back({Threat::Shape::Column, Vec2(x, top), Vec2(halfWidth, 0.0f), Vec2(0.0f), 0.0f, weight});
 }
 
-// The head's flight under a plan, frame by frame as the head flies, seen every kStep.
-AutopilotPlanner::Path AutopilotPlanner::Fly(const Head& head, Touch first, Touch then, int firstSteps) {
+// The head's flight under every plan, frame by frame as the head flies, seen every kStep.
+// Each plan does exactly the sums it would do alone, in the same order.
+void AutopilotPlanner::FlyAll(const Head& head) {
   constexpr int kFramesPerStep = 2;
   constexpr float dt = kStep / kFramesPerStep;
   const float catchUp = std::clamp(kCatchUp * dt, 0.0f, 1.0f);
-  Path path;
-  float x = head.position.x, y = head.position.y;
-  float vx = head.velocity.x, vy = head.velocity.y;
   const float fall = kGravity * head.gravityScale * dt;
   const Vec2 held = Wanted(head, head.held) + head.wind;
+  // A touch reaches the head a frame late: until then every plan flies on the touch held now.
+  std::array<bool, kSteps * kFramesPerStep> onHeld;
   float clock = 0.0f;
-  for (int step = 0; step < kSteps; ++step) {
-    const Vec2 planned = Wanted(head, step < firstSteps ? first : then) + head.wind;
-    for (int frame = 0; frame < kFramesPerStep; ++frame, clock += dt) {
-      // A touch reaches the head a frame late: until then it flies on the touch held now.
-      const Vec2& touch = clock + 0.5f * dt < head.latency ? held : planned;
-      vx += (touch.x - vx) * catchUp;
-      vy += ((y > kCeiling ? 0.0f : touch.y) - vy) * catchUp;
-      if (y >= kFloatHeight) vy += fall;
-      x = std::clamp(x + vx * dt, -kBoundX, kBoundX);
-      y += vy * dt;
-    }
-    path[static_cast<size_t>(step)] = Vec2(x, y);
+  for (bool& frame : onHeld) {
+    frame = clock + 0.5f * dt < head.latency;
+    clock += dt;
   }
-  return path;
+  std::array<float, kPlans> x, y, vx, vy, wantX, wantY, heldX, heldY;
+  heldX.fill(held.x);
+  heldY.fill(held.y);
+  x.fill(head.position.x);
+  y.fill(head.position.y);
+  vx.fill(head.velocity.x);
+  vy.fill(head.velocity.y);
+  for (int step = 0; step < kSteps; ++step) {
+    for (size_t i = 0; i < kPlans; ++i) {
+      const Vec2 planned = Wanted(head, step < firstSteps_[i] ? firsts_[i] : thens_[i]) + head.wind;
+      wantX[i] = planned.x;
+      wantY[i] = planned.y;
+    }
+    for (int frame = 0; frame < kFramesPerStep; ++frame) {
+      const bool onHeldTouch = onHeld[static_cast<size_t>(step * kFramesPerStep + frame)];
+      const float* touchX = onHeldTouch ? heldX.data() : wantX.data();
+      const float* touchY = onHeldTouch ? heldY.data() : wantY.data();
+      // Written with plain selects on values so that the loop runs several plans at a time.
+      for (size_t i = 0; i < kPlans; ++i) {
+        const float height = y[i];
+        const float newVx = vx[i] + (touchX[i] - vx[i]) * catchUp;
+        const float aimY = height > kCeiling ? 0.0f : touchY[i];
+        const float caughtVy = vy[i] + (aimY - vy[i]) * catchUp;
+        const float fallenVy = caughtVy + fall;
+        const float newVy = height >= kFloatHeight ? fallenVy : caughtVy;
+        float newX = x[i] + newVx * dt;
+        newX = newX < -kBoundX ? -kBoundX : newX;
+        newX = kBoundX < newX ? kBoundX : newX;
+        vx[i] = newVx;
+        vy[i] = newVy;
+        x[i] = newX;
+        y[i] = height + newVy * dt;
+      }
+    }
+    for (size_t i = 0; i < kPlans; ++i) paths_[i][static_cast<size_t>(step)] = Vec2(x[i], y[i]);
+  }
 }
 
 // How far the head is from being hurt by the threat at time t (negative: hurt). Plain
@@ -193,8 +219,10 @@ AutopilotPlanner::Touch AutopilotPlanner::Choose(const Head& head, const Vec2& g
       for (int then = kNone; then <= kBoth; ++then) {
         if (first == then && firstSteps != kFirstSteps[0]) continue;  // the same plan again
         firsts_[plan] = static_cast<Touch>(first);
-        paths_[plan++] = Fly(head, static_cast<Touch>(first), static_cast<Touch>(then), firstSteps);
+        thens_[plan] = static_cast<Touch>(then);
+        firstSteps_[plan++] = firstSteps;
       }
+  FlyAll(head);
   MarkNearSteps();
   Touch best = kNone;
   float bestCost = std::numeric_limits<float>::max();

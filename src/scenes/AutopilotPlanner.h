@@ -81,7 +81,9 @@ class AutopilotPlanner {
   // Every touch first and then, for each hold of the first, less the plans that repeat.
   static constexpr size_t kPlans = 4 * 4 * std::size(kFirstSteps) - 4 * (std::size(kFirstSteps) - 1);
 
-  static Path Fly(const Head& head, Touch first, Touch then, int firstSteps);
+  // Every plan's flight at once, frame by frame as the head flies, seen every kStep; the
+  // plans side by side so the compiler can fly several in one instruction.
+  void FlyAll(const Head& head);
   static float LeastClearance(const Threat& threat, const Vec2& low, const Vec2& high, float t);
   void MarkNearSteps();
   static float Clearance(const Threat& threat, float x, float y, float t);
@@ -90,6 +92,8 @@ class AutopilotPlanner {
   std::vector<Threat> threats_;
   std::array<Path, kPlans> paths_;
   std::array<Touch, kPlans> firsts_;
+  std::array<Touch, kPlans> thens_;
+  std::array<int, kPlans> firstSteps_;
   std::vector<uint32_t> nearSteps_;  // per threat: the steps at which it may come near a plan
   float chosenDanger_ = 0.0f;
 };
