@@ -222,6 +222,17 @@ TEST_F(CommandLineTest, AReplayRunsToTheRecordingsEndAndWarnsOfAnotherSave) {
   EXPECT_EQ(qm::KeyValueStore::Open(other / "prefs.sqlite")->GetInt("best_score"), 12345) << "the save is untouched";
 }
 
+// A recording that does not read is refused before the run, with the file, the line and why.
+TEST_F(CommandLineTest, AMalformedReplayIsRefusedWithItsLineBeforeTheRun) {
+  const fs::path file = folder / "bad.txt";
+  std::ofstream(file) << "quillmere-input 1\nseed 4\n30 key-down escape\n20 key-up escape\n";
+  const RunResult run = RunShell(std::string(QM_GAME_BINARY) + " --headless --report json --replay " + file.string() +
+                                 DataDir() + " 2>&1");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.out.find(file.string() + ": line 4: frames must not go back"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("\"frames\""), std::string::npos) << "no report of a run that did not start";
+}
+
 // --level puts the round where the aircraft start: the first one crosses, drops its box, and
 // the report counts it by kind (the autopilot closes the aircraft's catalogue page).
 TEST_F(CommandLineTest, LevelStartsTheRoundThereAndTheReportCountsTheKinds) {
