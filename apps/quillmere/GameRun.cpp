@@ -64,7 +64,7 @@ class DataFolderSession {
     Log::Info("Quillmere: Inkbolt ", QM_VERSION, " starting; data folder ", folder->string(),
               throwAway_ ? " (thrown away at exit: the autopilot does not play into the player's save)" : "");
     Prefs::Install(KeyValueStore::Open(*folder / "prefs.sqlite"));
-    TellOfSoundSavesMovedAside(*folder / "prefs.sqlite");
+    TellOfSoundSavesMovedAside(*folder / "prefs.sqlite", Prefs::Store().status());  // the main menu shows it too
     RemoteTuning::Load(*folder / "tuning.json");
     Analytics::Open(*folder / "analytics.jsonl");
     VersionFeed::Load(std::filesystem::path(QM_SOURCE_ASSETS) / "services" / "version_feed.json",
