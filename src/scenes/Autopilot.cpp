@@ -126,7 +126,9 @@ void Autopilot::Fly() {
     else Hold(*away <= 0, *away >= 0);
     return;
   }
-  if (const std::optional<int> away = hazards_.EscapeSide(*gameManager, Vec2(at.x, at.y) + drift, Vec2(goal.x, goal.y))) {
+  const std::optional<int> away = OutOfPatience(levels) ? std::nullopt
+                                  : hazards_.EscapeSide(*gameManager, Vec2(at.x, at.y) + drift, Vec2(goal.x, goal.y));
+  if (away) {
     Hold(*away <= 0, *away >= 0);
     return;
   }
@@ -143,6 +145,16 @@ void Autopilot::Fly() {
   } else {
     Hold(true, true);
   }
+}
+
+bool Autopilot::OutOfPatience(const LevelManager* levels) {
+  if (!levels) return false;
+  const double now = time().time;
+  if (levels->starsCollected() != starsSeen_) {
+    starsSeen_ = levels->starsCollected();
+    starSince_ = now;
+  }
+  return levels->Star && now - starSince_ > kPatience;
 }
 
 // Where to fly when a shot in flight would pass close to the head soon: -1 left, 1 right

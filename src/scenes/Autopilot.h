@@ -14,6 +14,7 @@
 namespace qm {
 
 class GameManager;
+class LevelManager;
 
 class Autopilot : public ComponentOf<Autopilot> {
  public:
@@ -31,6 +32,10 @@ class Autopilot : public ComponentOf<Autopilot> {
   static constexpr float kDodgeHorizon = 1.2f;  // seconds
   // Above this height a level shot is dodged by letting the head fall.
   static constexpr float kDodgeClimbBelow = 7.0f;
+  // A star not taken for this long (game seconds) is gone for whatever the trees and
+  // clouds threaten: shying away from a danger beside the star can otherwise hold the head
+  // there for ever (a vacuum tree pulling it back under a star it will not go near).
+  static constexpr double kPatience = 60.0;
 
   Ref<GameManager> gameManager;
   // How many more times this process presses "Again" on the results after a game over
@@ -49,6 +54,7 @@ class Autopilot : public ComponentOf<Autopilot> {
   bool AcceptRevive();
   bool Read(bool popupOpen);
   void Fly();
+  bool OutOfPatience(const LevelManager* levels);
   std::optional<int> DodgeSide(const Vec2& head) const;
   void Hold(bool left, bool right);
   void SetFinger(Finger finger, bool& down, bool wanted);
@@ -66,6 +72,8 @@ class Autopilot : public ComponentOf<Autopilot> {
   bool againPressed_ = false;
   std::optional<double> reviveOfferedAt_;
   bool reviveTapped_ = false;
+  int starsSeen_ = -1;      // stars taken this round when last looked
+  double starSince_ = 0.0;  // when the last one was taken
 
   AutopilotHazards hazards_;  // trees, clouds and boxes
 };
