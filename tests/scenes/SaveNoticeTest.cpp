@@ -21,6 +21,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/KeyValueStoreAside.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/MainMenuScene.h"
 #include "support/TempFolder.h"
@@ -163,7 +164,12 @@ TEST_F(SaveNoticeTest, ASoundSaveMovedAsideIsToldWithTheCommandThatRestoresIt) {
   const std::string command = "quillmere save restore \"" + folder.path().string() + "/\n" + newer.filename().string() + "\"";
   EXPECT_NE(message.find(command), std::string::npos) << message;
 
-  popup().button1->onClick.Invoke();  // a click or a touch on OK
+  // A touch on OK (a mouse click goes the same way), through the focus ring drawn over it.
+  const auto ok = RectTransform::Of(popup().button1->gameObject()).screenRect();
+  ASSERT_TRUE(ok);
+  engine.input.Inject({Type::TouchDown, 0, ok->center(), Key::Escape, true});
+  Frames(1);
+  engine.input.Inject({Type::TouchUp, 0, ok->center(), Key::Escape, true});
   Frames(60);
   EXPECT_FALSE(Showing());
   EXPECT_FALSE(menu().AnyPanelOpen());
