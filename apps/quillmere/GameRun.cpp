@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -66,7 +67,7 @@ class DataFolderSession {
     Log::Info("Quillmere: Inkbolt ", QM_VERSION, " starting; data folder ", folder->string(),
               throwAway_ ? " (thrown away at exit: the autopilot does not play into the player's save)" : "");
     Prefs::Install(KeyValueStore::Open(*folder / "prefs.sqlite"));
-    TellOfSoundSavesMovedAside(*folder / "prefs.sqlite");
+    TellOfSoundSavesMovedAside(*folder / "prefs.sqlite", Prefs::Store().status());  // the main menu shows it too
     RemoteTuning::Load(*folder / "tuning.json");
     Analytics::Open(*folder / "analytics.jsonl");
     VersionFeed::Load(std::filesystem::path(QM_SOURCE_ASSETS) / "services" / "version_feed.json",
@@ -91,14 +92,14 @@ class DataFolderSession {
 };
 
 // A replay reproduces its run only from the save the run started from.
-void CheckReplaySave(const InputRecording& replay, const std::optional<std::string>& save) {
+void CheckReplaySave(const RecordingHeader& replay, const std::optional<std::string>& save) {
   if (!replay.saveFingerprint || !save || *replay.saveFingerprint == *save) return;
   Log::Warning("replay: the recording started from another save (", *replay.saveFingerprint, ", this one is ", *save,
                "); the run may not match the recorded one");
 }
 
 // Where the run stops: --frames, else a replay's own length, else (headless) 600 frames.
-std::optional<int64_t> FrameLimit(const Options& options, const InputRecording* replay) {
+std::optional<int64_t> FrameLimit(const Options& options, const RecordingHeader* replay) {
   if (options.frames) return options.frames;
   if (replay && replay->length() > 0) return replay->length();
   return std::nullopt;
@@ -120,13 +121,13 @@ void OpenServices(const Options& options, uint64_t seed) {
   OpenNotifications(saves, !options.headless && !options.launch.autoplay);
 }
 
-uint64_t ChooseSeed(const Options& options, const InputRecording* replay) {
+uint64_t ChooseSeed(const Options& options, const RecordingHeader* replay) {
   if (options.seed) return *options.seed;
   if (replay && replay->seed) return *replay->seed;
   return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-float ChooseFrameTime(const Options& options, const InputRecording* replay) {
+float ChooseFrameTime(const Options& options, const RecordingHeader* replay) {
   if (!options.fixedDeltaTimeGiven && replay && replay->fixedDeltaTime) return *replay->fixedDeltaTime;
   return options.fixedDeltaTime;
 }
@@ -168,14 +169,17 @@ int RunGame(const Options& options) {
   if (!dataFolder.Open(options)) return 2;
   const std::optional<std::string>& save = dataFolder.saveFingerprint();
 
-  std::optional<InputRecording> replay;
+  // A replay's file is checked whole before the run, then read again as its frames come.
+  std::unique_ptr<InputRecordingFile> replayFile;
+  std::optional<RecordingHeader> replay;
   if (options.replayFile) {
     std::string error;
-    replay = InputRecording::Load(*options.replayFile, &error);
-    if (!replay) {
+    replayFile = std::make_unique<InputRecordingFile>();
+    if (!replayFile->Open(*options.replayFile, &error)) {
       Log::Error("cannot replay: ", error);
       return 2;
     }
+    replay = replayFile->header();
     CheckReplaySave(*replay, save);
   }
   const uint64_t seed = ChooseSeed(options, replay ? &*replay : nullptr);
@@ -210,7 +214,7 @@ int RunGame(const Options& options) {
     }
   }
   std::optional<InputReplayer> replayer;
-  if (replay) replayer.emplace(*replay);
+  if (replayFile) replayer.emplace(std::move(replayFile));
 
   WindowRun window(engine, options);
   std::optional<RoundTally> tally;

@@ -63,14 +63,11 @@ int RunSaveCommand(const Options& options) {
   return Restore(save, *command.file);
 }
 
-void TellOfSoundSavesMovedAside(const fs::path& saveFile) {
-  for (const SavedAside& entry : KeyValueStoreAside::List(saveFile)) {
-    if (!entry.check.sound || !entry.file.filename().string().starts_with(saveFile.filename().string() + ".corrupt-"))
-      continue;
-    Log::Warning("prefs: ", entry.file.string(), " was moved aside as damaged but is a sound save (", entry.check.keys,
-                 " keys); \"quillmere save restore ", entry.file.string(),
-                 "\" puts it back (the current save is kept aside)");
-  }
+void TellOfSoundSavesMovedAside(const fs::path& saveFile, SaveStatus& status) {
+  status.soundSavesAside = KeyValueStoreAside::SoundOnesMovedAsDamaged(saveFile);
+  for (const fs::path& file : status.soundSavesAside)
+    Log::Warning("prefs: ", file.string(), " was moved aside as damaged but is a sound save; \"quillmere save restore ",
+                 file.string(), "\" puts it back (the current save is kept aside)");
 }
 
 }  // namespace qm

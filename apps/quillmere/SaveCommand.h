@@ -1,6 +1,7 @@
 // SaveCommand: `quillmere save list|check|restore`, for a player whose save was moved aside.
 #pragma once
 
+#include "platform/store/SaveStatus.h"
 #include "quillmere/Options.h"
 
 namespace qm {
@@ -9,7 +10,7 @@ namespace qm {
 int RunSaveCommand(const Options& options);
 
 // Logs each save moved aside beside `saveFile` that is still sound, with the command that
-// puts it back, so none is left behind silently.
-void TellOfSoundSavesMovedAside(const std::filesystem::path& saveFile);
+// puts it back, and records them in `status` for the main menu: none is left behind silently.
+void TellOfSoundSavesMovedAside(const std::filesystem::path& saveFile, SaveStatus& status);
 
 }  // namespace qm

@@ -9,6 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 
 namespace qm {
@@ -42,6 +43,9 @@ void MenuFocus::PressFocused() {
 
 void MenuFocus::OnEnable() {
   focused = startIndex;
+  // The ring sits over the button it marks: a click or a touch must reach the button.
+  if (GameObject* ring = marker.get())
+    if (Image* art = ring->GetComponent<Image>()) art->raycastTarget = false;
   PlaceMarker();
 }
 

@@ -135,12 +135,13 @@ void Autopilot::Fly() {
   Vec3 goal = star ? star->transform().position() : Vec3(0.0f, kRestHeight, 0.0f);
   const Vec3 at = head->transform().position();
   if (const std::optional<Vec3> box = hazards_.BoxToFetch(*gameManager, Vec2(at.x, at.y))) goal = *box;
-  goal = AutopilotHazards::Careful(*gameManager, goal);
+  const bool impatient = OutOfPatience(levels);
+  if (!impatient) goal = AutopilotHazards::Careful(*gameManager, goal);
 
   planner_.Clear();
   AddShots();
   AddAims();
-  hazards_.AddTo(*gameManager, planner_, Vec2(goal.x, goal.y));
+  if (!impatient) hazards_.AddTo(*gameManager, planner_, Vec2(goal.x, goal.y));
   AutopilotPlanner::Head now = HeadNow(*head);
   now.held = static_cast<AutopilotPlanner::Touch>((leftDown_ ? AutopilotPlanner::kLeft : 0) |
                                                   (rightDown_ ? AutopilotPlanner::kRight : 0));
@@ -162,6 +163,16 @@ AutopilotPlanner::Head Autopilot::HeadNow(const PlayerControllerBase& head) {
     now.wind = -PlayerControllerBase::kWindSpeed * Vec2(along.x, along.y);
   }
   return now;
+}
+
+bool Autopilot::OutOfPatience(const LevelManager* levels) {
+  if (!levels) return false;
+  const double now = time().time;
+  if (levels->starsCollected() != starsSeen_) {
+    starsSeen_ = levels->starsCollected();
+    starSince_ = now;
+  }
+  return levels->Star && now - starSince_ > kPatience;
 }
 
 // Every shot in flight: straight shots and missiles along their noses, bombs falling, a

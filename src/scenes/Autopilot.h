@@ -17,6 +17,7 @@
 namespace qm {
 
 class GameManager;
+class LevelManager;
 class PlayerControllerBase;
 
 class Autopilot : public ComponentOf<Autopilot> {
@@ -33,6 +34,10 @@ class Autopilot : public ComponentOf<Autopilot> {
   // A plan looks 0.12 s between its steps, so a fresh one every few frames is as good as
   // one every frame, at a fraction of the thinking.
   static constexpr int kFramesPerPlan = 2;
+  // A star not taken for this long (game seconds) is gone for whatever the trees and
+  // clouds threaten: shying away from a danger beside the star can otherwise hold the head
+  // there for ever (a vacuum tree pulling it back under a star it will not go near).
+  static constexpr double kPatience = 60.0;
 
   Ref<GameManager> gameManager;
   // How many more times this process presses "Again" on the results after a game over
@@ -50,6 +55,7 @@ class Autopilot : public ComponentOf<Autopilot> {
   bool AcceptRevive();
   bool Read(bool popupOpen);
   void Fly();
+  bool OutOfPatience(const LevelManager* levels);
   static AutopilotPlanner::Head HeadNow(const PlayerControllerBase& head);
   void AddShots();
   void AddAims();
@@ -70,6 +76,8 @@ class Autopilot : public ComponentOf<Autopilot> {
   std::optional<double> reviveOfferedAt_;
   bool reviveTapped_ = false;
   int framesSincePlan_ = kFramesPerPlan;  // the first frame in flight plans
+  int starsSeen_ = -1;      // stars taken this round when last looked
+  double starSince_ = 0.0;  // when the last one was taken
 
   AutopilotHazards hazards_;  // trees, clouds and boxes
   AutopilotPlanner planner_;

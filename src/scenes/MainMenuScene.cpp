@@ -17,6 +17,7 @@
 #include "menus/SettingsManager.h"
 #include "menus/DailyRewardManager.h"
 #include "menus/SettingsPanel.h"
+#include "menus/SaveNotice.h"
 #include "scenes/DailyRewardPanel.h"
 #include "scenes/ItemSelectionScene.h"
 #include "menus/ItemSelectionManager.h"
@@ -250,6 +251,11 @@ void BuildPanels(Scene& scene, MainMenuManager& menu) {
   PluginManager::warningPopup = popup;  // the scene in front lends its popup to the services
   AddPanelFocus(scene, popup.gameObject(),
                 {Ref<GameObject>(popup.button1->gameObject()), Ref<GameObject>(popup.button2->gameObject())}, 0);
+
+  // What opening the save found, told in the same popup.
+  SaveNotice& notice = menu.gameObject().AddComponent<SaveNotice>();
+  notice.mainMenuManager = menu;
+  notice.warningPopup = popup;
 }
 
 // Lets go of the set's hit test when the menu goes, so other scenes' presses are their own.

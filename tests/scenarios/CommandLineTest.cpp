@@ -226,6 +226,31 @@ TEST_F(CommandLineTest, AReplayRunsToTheRecordingsEndAndWarnsOfAnotherSave) {
   EXPECT_EQ(qm::KeyValueStore::Open(other / "prefs.sqlite")->GetInt("best_score"), 12345) << "the save is untouched";
 }
 
+// A recording that does not read is refused before the run, with the file, the line and why.
+TEST_F(CommandLineTest, AMalformedReplayIsRefusedWithItsLineBeforeTheRun) {
+  const fs::path file = folder / "bad.txt";
+  std::ofstream(file) << "quillmere-input 1\nseed 4\n30 key-down escape\n20 key-up escape\n";
+  const RunResult run = RunShell(std::string(QM_GAME_BINARY) + " --headless --report json --replay " + file.string() +
+                                 DataDir() + " 2>&1");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.out.find(file.string() + ": line 4: frames must not go back"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("\"frames\""), std::string::npos) << "no report of a run that did not start";
+}
+
+// An earlier save moved aside as damaged that is sound is told on the main menu too, with
+// the command that restores it; the file itself is only read.
+TEST_F(CommandLineTest, ASoundSaveMovedAsideIsToldOnTheMainMenu) {
+  const fs::path aside = folder / "prefs.sqlite.corrupt-20261201-000000";
+  qm::KeyValueStore::Open(aside)->SetInt("currency_BrindleCoin_balance", 4321);
+  const RunResult run = RunGame("--headless --scene \"Main Menu\" --frames 30" + DataDir());
+  ASSERT_EQ(run.status, 0);
+  const std::string log = ReadFile(Log());
+  EXPECT_NE(log.find("save notice shown: An earlier save can be restored"), std::string::npos) << log;
+  EXPECT_NE(log.find("quillmere save restore \"" + folder.string() + "/\nprefs.sqlite.corrupt-20261201-000000\""),
+            std::string::npos);
+  EXPECT_EQ(qm::KeyValueStore::Open(aside)->GetInt("currency_BrindleCoin_balance"), 4321);
+}
+
 // --level puts the round where the aircraft start: the first one crosses, drops its box, and
 // the report counts it by kind (the autopilot closes the aircraft's catalogue page).
 TEST_F(CommandLineTest, LevelStartsTheRoundThereAndTheReportCountsTheKinds) {

@@ -1,12 +1,16 @@
 // What the autopilot makes of the hazards: out of a tree's mouth unless the star is there,
 // out of a sucking vacuum tree's reach, out from under a cloud about to strike (and back
-// when it has struck), and a box fetched only where it is safe.
+// when it has struck), a box fetched only where it is safe, and a star fetched whatever
+// threatens once it has waited too long.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "enemies/CloudAIBase.h"
 #include "enemies/FieldFixture.h"
 #include "enemies/LootScript.h"
 #include "enemies/TreeEnemyAI.h"
+#include "scenes/Autopilot.h"
 #include "scenes/AutopilotHazards.h"
 
 namespace qm::test {
@@ -88,6 +92,40 @@ TEST_F(AutopilotHazardsTest, WithNoHeartLeftTheHeadWaitsHighAndLeavesBoxesAlone)
   EXPECT_EQ(AutopilotHazards::Careful(*round, lowStar), Vec3(2, AutopilotHazards::kSafeHeight, 0));
   EXPECT_EQ(AutopilotHazards::Careful(*round, Vec3(2, 10, 0)), Vec3(2, 10, 0)) << "a high star is fetched as it is";
   EXPECT_FALSE(hazards.BoxToFetch(*round, Vec2(0, 3)));
+}
+
+// A danger right beside the star must not hold the head there for ever (a soak once hovered
+// one round for days of game time by a tree under the star): a star left untaken too long is
+// fetched whatever threatens.
+TEST_F(AutopilotHazardsTest, AStarLeftUntakenTooLongIsFetchedWhateverThreatens) {
+  auto& tree = Spawn<TreeCanibalEnemyAI>(EnemyTypes::CanibalTree, Vec3(3, -1.55f, 0));
+  Frames(1);
+  const Vec2 mouth = ChildAt(tree, "Eating Zone");
+  const Vec3 spot(mouth.x + 1.6f, mouth.y + 0.5f, 0.0f);  // near its mouth, out of its bite
+  PlayerControllerBase& head = RealHead(spot);
+  GameObject& star = scene().CreateObject("Star");
+  star.transform().localPosition = Vec3(-6, 7, 0);  // up and to the left
+  levels->Star = star;
+  scene().CreateObject("Autopilot").AddComponent<Autopilot>().gameManager = round;
+  // The fingers held after hovering on the spot for `seconds`: left, right.
+  const auto fingersAfter = [&](double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+      head.transform().localPosition = spot;
+      head.myRigidBody->velocity = Vec2(0.0f);
+      Frames(1);
+    }
+    std::pair<bool, bool> held{false, false};
+    for (int i = 0; i < engine.input.touchCount(); ++i) {
+      const Touch& touch = engine.input.GetTouch(i);
+      if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) continue;
+      (touch.position.x > engine.input.screenWidth() * 0.5f ? held.second : held.first) = true;
+    }
+    return held;
+  };
+  EXPECT_EQ(fingersAfter(1.0), std::make_pair(false, true)) << "out of the mouth's reach, away from the trunk";
+  EXPECT_EQ(fingersAfter(Autopilot::kPatience - 5.0), std::make_pair(false, true));
+  EXPECT_EQ(fingersAfter(10.0), std::make_pair(true, false)) << "then for the star, on the left";
+  EXPECT_FALSE(head.IsDead());
 }
 
 }  // namespace

@@ -17,11 +17,16 @@
 //   80 screen 1080 1920
 //   81 frame-time 0.0213       how long frame 81 was, when not fixed-dt (a windowed run
 //                              steps the real time; a replay steps it again exactly)
+//
+// No line is longer than 64 KiB. A replay reads the file as its frames come (see
+// InputRecordingFile), so a recording of any length replays in little memory.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +46,20 @@ struct RecordedFrameTime {
   float seconds = 0.0f;
 };
 
+// The fields of a recording a run needs before its first frame, and how far it goes.
+struct RecordingHeader {
+  std::optional<uint64_t> seed;
+  std::optional<float> fixedDeltaTime;
+  std::optional<int64_t> frames;
+  // The same seed and input replay the same run only from the same saved state.
+  std::optional<std::string> saveFingerprint;
+  int64_t lastFrame = 0;  // the last frame that holds anything
+
+  // How many frames a replay runs: the recorded length, else the last frame that holds
+  // anything (0 for an empty recording).
+  int64_t length() const { return frames.value_or(lastFrame); }
+};
+
 struct InputRecording {
   std::optional<uint64_t> seed;
   std::optional<float> fixedDeltaTime;
@@ -57,8 +76,40 @@ struct InputRecording {
   std::string ToText() const;
   // Strict: any line that is not understood fails the whole parse, with its number.
   static std::optional<InputRecording> Parse(std::string_view text, std::string* error);
-  static std::optional<InputRecording> Load(const std::filesystem::path& file, std::string* error);
   bool Save(const std::filesystem::path& file, std::string* error) const;
+};
+
+// One thing a recording holds for a frame: an event, or (without one) the frame's length.
+struct RecordedItem {
+  int64_t frame = 0;
+  std::optional<InputEvent> event;
+  float seconds = 0.0f;
+};
+
+// A recording read from its file while it is replayed, so a long one never sits in memory.
+// Open reads the file through once, checking every line as Parse does (a malformed line is
+// refused with its number before the run starts) and keeping only the header; Next then
+// reads it again, one line at a time, as the replay's frames reach them.
+class InputRecordingFile {
+ public:
+  InputRecordingFile();
+  ~InputRecordingFile();
+  InputRecordingFile(const InputRecordingFile&) = delete;
+  InputRecordingFile& operator=(const InputRecordingFile&) = delete;
+
+  bool Open(const std::filesystem::path& file, std::string* error);
+  const RecordingHeader& header() const { return header_; }
+  // The next event or frame length in the file's order; nullopt at its end, or when the
+  // file no longer reads as it did at Open (then `error()` says why).
+  std::optional<RecordedItem> Next();
+  const std::string& error() const { return error_; }
+
+ private:
+  class Reading;  // the file being read and the state of its lines
+  std::filesystem::path file_;
+  RecordingHeader header_;
+  std::unique_ptr<Reading> reading_;
+  std::string error_;
 };
 
 // Writes a recording while the run goes, frame by frame, so a long run never holds its
@@ -81,20 +132,32 @@ class InputRecordingWriter {
   bool failed_ = false;
 };
 
-// Feeds a recording into the input, frame by frame, before each frame is stepped.
+// Feeds a recording into the input, frame by frame, before each frame is stepped. It holds
+// only the frame being replayed and the next item read, whatever the recording's size.
 class InputReplayer {
  public:
-  explicit InputReplayer(const InputRecording& recording) : recording_(&recording) {}
-  // Injects every event recorded for `frame`.
+  // The recording must outlive the replayer.
+  explicit InputReplayer(const InputRecording& recording);
+  explicit InputReplayer(InputRecording&&) = delete;
+  // Streamed from its file (opened already); a read that fails part way is logged and ends
+  // the replay's input.
+  explicit InputReplayer(std::unique_ptr<InputRecordingFile> file);
+  // Injects every event recorded for `frame`; a frame already passed gives nothing.
   void InjectFrame(Input& input, int64_t frame);
   // How long `frame` lasted when it was recorded, if it was not the fixed step.
   std::optional<float> FrameTime(int64_t frame);
-  bool finished() const { return next_ >= recording_->events.size(); }
+  // Every recorded event has been handed out.
+  bool finished() const { return !pending_ && (injected_ || events_.empty()); }
 
  private:
-  const InputRecording* recording_;
-  size_t next_ = 0;
-  size_t nextTime_ = 0;
+  void ReadUpTo(int64_t frame);
+
+  std::function<std::optional<RecordedItem>()> next_;
+  std::optional<RecordedItem> pending_;  // read, and of a frame not reached yet
+  int64_t frame_ = 0;                     // the frame whose input is held below
+  std::vector<InputEvent> events_;
+  std::optional<float> seconds_;
+  bool injected_ = false;
 };
 
 }  // namespace qm

@@ -41,15 +41,20 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
   const std::string name = file.string();
-  auto temporary = [&](const std::string& why) {
+  using Saving = SaveStatus::Saving;
+  auto temporary = [&](const std::string& why, Saving saving) {
     Log::Error("prefs: ", why, "; the game runs on a temporary store and progress will not be saved");
-    return OpenInMemory();
+    std::unique_ptr<KeyValueStore> store = OpenInMemory();
+    store->status_.saving = saving;
+    return store;
   };
   // A sound save that cannot be written: play on a copy of it.
-  auto fromCopy = [&](sqlite3* copy, const std::string& why) {
+  auto fromCopy = [&](sqlite3* copy, const std::string& why, Saving saving) {
     Log::Error("prefs: cannot write the save file ", name, " (", why,
                "); its values are loaded, but progress will not be saved");
-    return std::unique_ptr<KeyValueStore>(new KeyValueStore(copy, {}));
+    std::unique_ptr<KeyValueStore> store(new KeyValueStore(copy, {}));
+    store->status_.saving = saving;
+    return store;
   };
 
   std::error_code ec;
@@ -62,8 +67,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
   if (SaveLock::Take(file, lock, holder) == SaveLock::Result::Held) {
     const std::string why = "the save file " + name + " is in use by " + holder +
                             "; close the other game to save progress";
-    if (sqlite3* copy = CopyOfSaveInUse(file)) return fromCopy(copy, why);
-    return temporary(why);
+    if (sqlite3* copy = CopyOfSaveInUse(file)) return fromCopy(copy, why, Saving::NotWhileInUse);
+    return temporary(why, Saving::NotWhileInUse);
   }
 
   std::string reason;
@@ -79,13 +84,14 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
           if (Prepare(db, false, error)) return std::unique_ptr<KeyValueStore>(new KeyValueStore(db, file, std::move(lock)));
           sqlite3* copy = CopyIntoMemory(db);
           sqlite3_close_v2(db);
-          return fromCopy(copy, error);
+          return fromCopy(copy, error, Saving::CannotWrite);
         }
         case Verdict::Unusable: {
           // A full disk, an I/O error, a lock: the file may be whole. It stays where it is.
           const std::string why = "cannot open the save file " + name + " (" + reason + "); it is left as it is";
-          if (sqlite3* copy = ReadOnlyCopy(file)) return fromCopy(copy, reason + "; the file is left as it is");
-          return temporary(why);
+          if (sqlite3* copy = ReadOnlyCopy(file))
+            return fromCopy(copy, reason + "; the file is left as it is", Saving::CannotWrite);
+          return temporary(why, Saving::CannotRead);
         }
         case Verdict::Damaged:
           break;
@@ -99,9 +105,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
     std::string error;
     std::optional<fs::path> movedTo = MoveAside(file, error);
     if (!movedTo) {
-      if (sqlite3* copy = ReadOnlyCopy(file)) return fromCopy(copy, reason);
+      if (sqlite3* copy = ReadOnlyCopy(file)) return fromCopy(copy, reason, Saving::CannotWrite);
       return temporary("the save file " + name + " is damaged or not a save (" + reason +
-                       ") and cannot be moved aside (" + error + "); it is left as it is");
+                           ") and cannot be moved aside (" + error + "); it is left as it is",
+                       Saving::CannotRead);
     }
     Log::Error("prefs: the save file ", name, " is damaged or not a save (", reason, "); it was moved to ",
                movedTo->string(), " and a fresh store was started");
@@ -113,7 +120,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
       !Prepare(db, false, error)) {
     if (error.empty()) error = db ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close_v2(db);
-    return temporary("cannot create the save file " + name + " (" + error + ")");
+    return temporary("cannot create the save file " + name + " (" + error + ")", Saving::CannotWrite);
   }
   return std::unique_ptr<KeyValueStore>(new KeyValueStore(db, file, std::move(lock)));
 }

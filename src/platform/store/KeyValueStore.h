@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/store/SaveStatus.h"
+
 struct sqlite3;
 
 namespace qm {
@@ -64,6 +66,8 @@ class KeyValueStore {
 
   // The file behind the store; empty for an in-memory store.
   const std::filesystem::path& file() const { return file_; }
+  // What opening the save found that the player must be told (see SaveStatus).
+  SaveStatus& status() { return status_; }
 
  private:
   struct Statements;  // the prepared statements of the store (KeyValueStoreStatements.h)
@@ -74,6 +78,7 @@ class KeyValueStore {
   std::unique_ptr<Statements> statements_;
   int transactionDepth_ = 0;
   bool transactionBegun_ = false;  // false when BEGIN failed: the writes then land one by one
+  SaveStatus status_;
 };
 
 // Prefs: the process-wide store the game's saved state goes through. The executable

@@ -67,6 +67,14 @@ std::vector<SavedAside> KeyValueStoreAside::List(const fs::path& saveFile) {
   return found;
 }
 
+std::vector<fs::path> KeyValueStoreAside::SoundOnesMovedAsDamaged(const fs::path& saveFile) {
+  std::vector<fs::path> sound;
+  const std::string damaged = saveFile.filename().string() + ".corrupt-";
+  for (const SavedAside& entry : List(saveFile))
+    if (entry.check.sound && entry.file.filename().string().starts_with(damaged)) sound.push_back(entry.file);
+  return sound;
+}
+
 std::optional<std::string> KeyValueStoreAside::Restore(const fs::path& saveFile, const fs::path& aside,
                                                        std::optional<fs::path>& replacedBy) {
   const SaveFileCheck check = Check(aside);

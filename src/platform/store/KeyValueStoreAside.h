@@ -27,6 +27,9 @@ class KeyValueStoreAside {
   static SaveFileCheck Check(const std::filesystem::path& file);
   // The files moved aside beside `saveFile`, oldest name first, each checked.
   static std::vector<SavedAside> List(const std::filesystem::path& saveFile);
+  // The files moved aside as damaged that pass the check all the same, oldest first: the
+  // player can have them back.
+  static std::vector<std::filesystem::path> SoundOnesMovedAsDamaged(const std::filesystem::path& saveFile);
   // Puts `aside` back as `saveFile`. Refuses when `aside` is not sound or the save is in use
   // by a running game; the current save, if any, is itself moved aside ("replaced"), never
   // deleted. Returns nullopt on success, else why not; `replacedBy` names where the old save went.

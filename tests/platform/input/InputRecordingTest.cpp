@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/Log.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/input/InputRecording.h"
 #include "platform/engine/SceneHash.h"
+#include "support/TempFolder.h"
 
 namespace qm::testing {
 namespace {
@@ -40,13 +42,65 @@ TEST(InputRecording, TextRoundTripsEveryKindOfEvent) {
   ASSERT_EQ(recording->frameTimes.size(), 3u);
   EXPECT_EQ(recording->ToText(), text);
 
-  // The replayer hands each frame its own length and nothing for the frames between.
-  InputReplayer replayer(*recording);
-  EXPECT_EQ(replayer.FrameTime(1), std::nullopt);
-  EXPECT_EQ(replayer.FrameTime(2), 0.03125f);
-  EXPECT_EQ(replayer.FrameTime(10), 0.0f);
-  EXPECT_EQ(replayer.FrameTime(13), std::nullopt);
-  EXPECT_EQ(replayer.FrameTime(14), 0.1f);
+  // Read from its file, the header is known before the first frame.
+  TempFolder folder;
+  auto file = std::make_unique<InputRecordingFile>();
+  ASSERT_TRUE(file->Open(folder.Write("run.txt", text), &error)) << error;
+  EXPECT_EQ(file->header().seed, 42u);
+  EXPECT_EQ(file->header().fixedDeltaTime, 0.0166666675f);
+  EXPECT_EQ(file->header().saveFingerprint, "00ff00ff00ff00ff");
+  EXPECT_EQ(file->header().length(), 20);
+
+  // Either way, the replayer hands each frame its own length and nothing for the frames
+  // between, and each frame its own events.
+  InputReplayer inMemory(*recording), streamed(std::move(file));
+  for (InputReplayer* replayer : {&inMemory, &streamed}) {
+    SCOPED_TRACE(replayer == &streamed ? "streamed" : "in memory");
+    EXPECT_EQ(replayer->FrameTime(1), std::nullopt);
+    EXPECT_EQ(replayer->FrameTime(2), 0.03125f);
+    Input input;
+    replayer->InjectFrame(input, 3);
+    replayer->InjectFrame(input, 3);  // a frame's events are handed out once
+    input.BeginFrame(0.05);
+    ASSERT_EQ(input.appliedEvents().size(), 2u);
+    EXPECT_EQ(input.appliedEvents()[1].type, InputEvent::Type::TouchCancel);
+    EXPECT_EQ(replayer->FrameTime(10), 0.0f);
+    EXPECT_EQ(replayer->FrameTime(13), std::nullopt);
+    EXPECT_FALSE(replayer->finished());
+    EXPECT_EQ(replayer->FrameTime(14), 0.1f);
+    EXPECT_TRUE(replayer->finished());
+  }
+}
+
+TEST(InputRecording, WithoutAFramesLineAFileRunsToItsLastFrame) {
+  TempFolder folder;
+  InputRecordingFile file;
+  std::string error;
+  ASSERT_TRUE(file.Open(folder.Write("run.txt", "quillmere-input 1\n7 key-down escape\n9 frame-time 0.02"), &error))
+      << error;
+  EXPECT_EQ(file.header().length(), 9);
+  EXPECT_FALSE(file.header().seed.has_value());
+}
+
+// A file that no longer reads as it did when it was opened ends the replay's input, and
+// says why; it never stops the run.
+TEST(InputRecording, AFileThatChangesUnderTheReplayEndsItsInput) {
+  TempFolder folder;
+  const auto path = folder.Write("run.txt", "quillmere-input 1\n1 key-down escape\n2 key-up escape\n");
+  auto file = std::make_unique<InputRecordingFile>();
+  ASSERT_TRUE(file->Open(path, nullptr));
+  folder.Write("run.txt", "quillmere-input 1\n1 key-down escape\n2 jump\n");
+  InputRecordingFile* reader = file.get();
+  Log::SetQuiet(true);
+  InputReplayer replayer(std::move(file));
+  Input input;
+  replayer.InjectFrame(input, 1);
+  replayer.InjectFrame(input, 2);
+  Log::SetQuiet(false);
+  input.BeginFrame(0.1);
+  EXPECT_EQ(input.appliedEvents().size(), 1u);
+  EXPECT_TRUE(replayer.finished());
+  EXPECT_EQ(reader->error(), path.string() + ": line 3: unknown event \"jump\" (the file changed while it was replayed)");
 }
 
 TEST(InputRecording, HandWrittenFilesMayHaveCommentsAndBlankLines) {
@@ -68,10 +122,37 @@ struct BadRecording {
 
 class BadRecordingTest : public ::testing::TestWithParam<BadRecording> {};
 
+// In memory or read from a file for a replay, the same checks refuse the same lines.
 TEST_P(BadRecordingTest, IsRefusedWithTheLineAndTheReason) {
   std::string error;
   EXPECT_FALSE(InputRecording::Parse(GetParam().text, &error));
   EXPECT_EQ(error, GetParam().expectedError);
+
+  TempFolder folder;
+  const auto path = folder.Write("bad.txt", GetParam().text);
+  InputRecordingFile file;
+  error.clear();
+  EXPECT_FALSE(file.Open(path, &error));
+  EXPECT_EQ(error, path.string() + ": " + GetParam().expectedError);
+}
+
+TEST(InputRecording, AMissingFileIsRefusedWithItsName) {
+  InputRecordingFile file;
+  std::string error;
+  EXPECT_FALSE(file.Open("/nonexistent/run.txt", &error));
+  EXPECT_EQ(error, "cannot read /nonexistent/run.txt: No such file or directory");
+}
+
+// A line longer than any the game writes is refused, not read whole into memory.
+TEST(InputRecording, AnOverlongLineIsRefused) {
+  const std::string text = "quillmere-input 1\n1 key-down escape # " + std::string(200000, 'x') + "\n";
+  std::string error;
+  EXPECT_FALSE(InputRecording::Parse(text, &error));
+  EXPECT_EQ(error, "line 2: longer than 65536 characters");
+  TempFolder folder;
+  InputRecordingFile file;
+  EXPECT_FALSE(file.Open(folder.Write("long.txt", text), &error));
+  EXPECT_NE(error.find(": line 2: longer than 65536 characters"), std::string::npos) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,10 +236,16 @@ TEST_F(ReplayTest, ReplayingARecordingReproducesTheRun) {
   }
   const auto parsed = InputRecording::Parse(recording.ToText(), nullptr);
   ASSERT_TRUE(parsed);
-  const auto replay = [&](uint64_t seed) {
+  TempFolder folder;
+  const auto path = folder.Write("run.txt", recording.ToText());
+  const auto replay = [&](uint64_t seed, bool streamed = false) {
     Engine engine(seed);
     Build(engine);
-    InputReplayer replayer(*parsed);
+    auto file = std::make_unique<InputRecordingFile>();
+    if (streamed) {
+      EXPECT_TRUE(file->Open(path, nullptr));
+    }
+    InputReplayer replayer = streamed ? InputReplayer(std::move(file)) : InputReplayer(*parsed);
     for (int frame = 1; frame <= 240; ++frame) {
       replayer.InjectFrame(engine.input, frame);
       engine.Step(kFrame);
@@ -166,6 +253,7 @@ TEST_F(ReplayTest, ReplayingARecordingReproducesTheRun) {
     return HashWorld(engine);
   };
   EXPECT_EQ(replay(99), original);
+  EXPECT_EQ(replay(99, true), original) << "read from the file as the frames come";
   EXPECT_NE(replay(100), original);  // the hash does see the difference a seed makes
 }
 
