@@ -7,6 +7,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/store/KeyValueStoreSql.h"
+#include "platform/store/SideTables.h"
 
 namespace qm {
 namespace {
@@ -25,41 +26,13 @@ constexpr const char* kColumns = "id, channel, title, body, fire_at, repeat_seco
 // Ten years: anything longer is no repeat a player would ever see.
 constexpr std::int64_t kLongestRepeat = 3650 * kSecondsPerDay;
 
-class Statement {
- public:
-  Statement(sqlite3* db, const std::string& sql) {
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement_, nullptr) != SQLITE_OK) {
-      Log::Error("notifications: ", sqlite3_errmsg(db));
-      statement_ = nullptr;
-    }
-  }
-  ~Statement() { sqlite3_finalize(statement_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  sqlite3_stmt* get() const { return statement_; }
-  explicit operator bool() const { return statement_ != nullptr; }
+constexpr const char* kWho = "notifications";
 
- private:
-  sqlite3_stmt* statement_ = nullptr;
+struct Statement : kvstore::Statement {
+  Statement(sqlite3* db, std::string_view sql) : kvstore::Statement(db, sql, kWho) {}
 };
 
-sqlite3* OpenDatabase(const std::filesystem::path& file) {
-  sqlite3* db = nullptr;
-  const std::string name = file.empty() ? std::string(":memory:") : file.string();
-  if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    Log::Error("notifications: cannot open ", name, " (", db ? sqlite3_errmsg(db) : "out of memory", ")");
-    sqlite3_close(db);
-    return nullptr;
-  }
-  sqlite3_busy_timeout(db, kvstore::kBusyTimeoutMs);
-  std::string error;
-  if (!kvstore::Exec(db, "PRAGMA synchronous=FULL", error) || !kvstore::Exec(db, kSchema, error)) {
-    Log::Error("notifications: ", name, ": ", error);
-    sqlite3_close(db);
-    return nullptr;
-  }
-  return db;
-}
+sqlite3* OpenDatabase(const std::filesystem::path& file) { return kvstore::OpenSideTables(file, kSchema, kWho); }
 
 // What a column holds, for a message about a value that is not what it should be.
 std::string Shown(sqlite3_stmt* row, int column) {

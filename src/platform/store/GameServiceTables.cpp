@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/store/KeyValueStoreSql.h"
+#include "platform/store/SideTables.h"
 
 namespace qm {
 namespace {
@@ -18,42 +19,13 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS game_achievements(id TEXT PRIMARY KEY, steps_done INTEGER NOT NULL, "
     "steps_needed INTEGER NOT NULL, unlocked TEXT NOT NULL);";
 
-// One prepared statement, finalised when the scope ends.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) {
-    if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) {
-      Log::Error("game service: ", sqlite3_errmsg(db));
-      statement_ = nullptr;
-    }
-  }
-  ~Statement() { sqlite3_finalize(statement_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  sqlite3_stmt* get() const { return statement_; }
-  explicit operator bool() const { return statement_ != nullptr; }
+constexpr const char* kWho = "game service";
 
- private:
-  sqlite3_stmt* statement_ = nullptr;
+struct Statement : kvstore::Statement {
+  Statement(sqlite3* db, std::string_view sql) : kvstore::Statement(db, sql, kWho) {}
 };
 
-sqlite3* OpenDatabase(const std::filesystem::path& file) {
-  sqlite3* db = nullptr;
-  const std::string name = file.empty() ? std::string(":memory:") : file.string();
-  if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    Log::Error("game service: cannot open ", name, " (", db ? sqlite3_errmsg(db) : "out of memory", ")");
-    sqlite3_close(db);
-    return nullptr;
-  }
-  sqlite3_busy_timeout(db, kvstore::kBusyTimeoutMs);
-  std::string error;
-  if (!kvstore::Exec(db, "PRAGMA synchronous=FULL", error) || !kvstore::Exec(db, kSchema, error)) {
-    Log::Error("game service: ", name, ": ", error);
-    sqlite3_close(db);
-    return nullptr;
-  }
-  return db;
-}
+sqlite3* OpenDatabase(const std::filesystem::path& file) { return kvstore::OpenSideTables(file, kSchema, kWho); }
 
 }  // namespace
 
