@@ -27,13 +27,6 @@ namespace {
 
 constexpr int kCaptionSize = 40;
 
-Image& Picture(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& sprite) {
-  Image& image = Widget(scene, parent, name, at, size).AddComponent<Image>();
-  image.sprite = sprite;
-  image.preserveAspect = true;
-  return image;
-}
-
 Button& SpriteButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                      const std::string& sprite, Component& target, const std::string& method) {
   GameObject& object = Widget(scene, parent, name, at, size);

@@ -5,6 +5,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/localisation/Localization.h"
 #include "platform/localisation/LocalizedText.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -16,6 +17,20 @@ GameObject& Widget(Scene& scene, GameObject& parent, const std::string& name, Ve
   rect.sizeDelta = size;
   rect.SetAnchoredPosition(at);
   return object;
+}
+
+Image& Picture(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& sprite) {
+  Image& image = Widget(scene, parent, name, at, size).AddComponent<Image>();
+  image.sprite = sprite;
+  image.preserveAspect = true;
+  return image;
+}
+
+Image& Decoration(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                  const std::string& sprite) {
+  Image& image = Picture(scene, parent, name, at, size, sprite);
+  image.raycastTarget = false;
+  return image;
 }
 
 Text& Label(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,

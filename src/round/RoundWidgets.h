@@ -10,6 +10,7 @@
 namespace qm {
 
 class GameObject;
+class Image;
 class Scene;
 class Text;
 
@@ -21,6 +22,11 @@ Text& Label(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, 
 // A label that shows a phrase in the current language and follows a change of language.
 Text& PhraseLabel(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                   const std::string& phrase, int fontSize);
+// A drawing that keeps its proportions and takes presses like any image.
+Image& Picture(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& sprite);
+// The same for a drawing that only decorates: presses go through it to what lies below.
+Image& Decoration(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                  const std::string& sprite);
 // Makes an existing label show a phrase and follow a change of language.
 Text& FollowPhrase(Text& label, const std::string& phrase);
 

@@ -35,14 +35,6 @@ constexpr int kMostHearts = 5;
 
 std::string Words(Scene& scene, std::string_view phrase) { return scene.engine().System<Localization>().Translate(phrase); }
 
-Image& Picture(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& sprite) {
-  Image& image = Widget(scene, parent, name, at, size).AddComponent<Image>();
-  image.sprite = sprite;
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
-
 Button& CallButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                    const std::string& caption, Component& target, const std::string& method) {
   Button& button = PaperButton(scene, parent, name, at, size, caption, 40);
@@ -76,8 +68,8 @@ Card& CardFrame(Scene& scene, GameObject& content, const std::string& name, int 
   script.horizontalPosition = count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0.0f;
 
   GameObject& face = Widget(scene, card, "Face", Vec2(0.0f), Vec2(kCardWidth, kCardHeight));
-  Picture(scene, face, "Picture", Vec2(0.0f, 150.0f), Vec2(300.0f, 300.0f), picture);
-  Picture(scene, face, "Coin", Vec2(-70.0f, -210.0f), Vec2(50.0f, 50.0f), "coin");
+  Decoration(scene, face, "Picture", Vec2(0.0f, 150.0f), Vec2(300.0f, 300.0f), picture);
+  Decoration(scene, face, "Coin", Vec2(-70.0f, -210.0f), Vec2(50.0f, 50.0f), "coin");
   script.priceText = Label(scene, face, "Price", Vec2(40.0f, -210.0f), Vec2(200.0f, 50.0f), "0", 40);
   script.buyButton = CallButton(scene, face, "Buy Button", Vec2(0.0f, -310.0f), Vec2(300.0f, 90.0f),
                                 Words(scene, "Item Selection/Buy"), script, "Purchase");
@@ -92,7 +84,7 @@ Card& CardFrame(Scene& scene, GameObject& content, const std::string& name, int 
   GameObject& back = Widget(scene, card, "Back", Vec2(0.0f), Vec2(kCardWidth, kCardHeight));
   back.AddComponent<Image>().sprite = "shop/card_back";
   back.AddComponent<Button>().onClick.AddCall(script, "FlipFront");
-  Image& shadow = Picture(scene, back, "Silhouette", Vec2(0.0f, 120.0f), Vec2(300.0f, 300.0f), picture);
+  Image& shadow = Decoration(scene, back, "Silhouette", Vec2(0.0f, 120.0f), Vec2(300.0f, 300.0f), picture);
   shadow.color = Vec4(0.13f, 0.12f, 0.16f, 0.85f);
   script.flipToText = Label(scene, back, "Flip To", Vec2(0.0f, -200.0f), Vec2(400.0f, 70.0f), "", 44);
   back.SetActive(false);

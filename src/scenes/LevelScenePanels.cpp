@@ -60,14 +60,6 @@ Text& ResultRow(Scene& scene, GameObject& sheet, const std::string& name, float 
   return value;
 }
 
-Image& Picture(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
-               const std::string& sprite) {
-  Image& image = Widget(scene, parent, name, at, size).AddComponent<Image>();
-  image.sprite = sprite;
-  image.preserveAspect = true;
-  return image;
-}
-
 // A button on the "button" sprite with its caption (a phrase); a click calls `method` on `target`.
 Button& NamedButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                     const std::string& phrase, Component& target, const std::string& method, int fontSize = 44) {

@@ -42,14 +42,6 @@ constexpr float kReelOffset = 70.0f;
 const Vec2 kSlotSize{SpinerScript::kSlotWidth, 160.0f};
 const Vec2 kLeverPanelShown{0.0f, -560.0f};
 
-Image& Picture(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& sprite) {
-  Image& image = Widget(scene, parent, name, at, size).AddComponent<Image>();
-  image.sprite = sprite;
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
-
 Animator& Animated(GameObject& object, const char* file) {
   return object.AddComponent<Animator>(AnimatorAsset(file));
 }
@@ -95,8 +87,8 @@ void BuildMachine(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
   GameObject& machine = Widget(scene, canvas, "Machine", kMachineAt, Vec2(780.0f, 900.0f));
   machine.AddComponent<Image>().sprite = "spinner/machine";
   spinner.machineAnimator = Animated(machine, "spinner_machine.json");
-  GameObject& lights = Picture(scene, machine, "Lights", Vec2(0.0f, 345.0f), Vec2(620.0f, 80.0f), "spinner/lights").gameObject();
-  Picture(scene, lights, "Lights On", Vec2(0.0f), Vec2(620.0f, 80.0f), "spinner/lights_on").gameObject().SetActive(false);
+  GameObject& lights = Decoration(scene, machine, "Lights", Vec2(0.0f, 345.0f), Vec2(620.0f, 80.0f), "spinner/lights").gameObject();
+  Decoration(scene, lights, "Lights On", Vec2(0.0f), Vec2(620.0f, 80.0f), "spinner/lights_on").gameObject().SetActive(false);
 
   GameObject& window = Widget(scene, machine, "Reel Window", kReelWindowAt, kReelWindowSize);
   Image& back = window.AddComponent<Image>();
@@ -109,13 +101,13 @@ void BuildMachine(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
   spinner.slotTemplate = SlotTemplate(scene);
   GameObject& marker = Widget(scene, reel, "Snap Point", Vec2(-kReelOffset, 0.0f), Vec2(8.0f, 170.0f));
   spinner.wheelSnapPoint = marker;
-  Picture(scene, machine, "Window Frame", kReelWindowAt, Vec2(680.0f, 250.0f), "spinner/window_frame");
-  Picture(scene, machine, "Marker Top", kReelWindowAt + Vec2(0.0f, 112.0f), Vec2(70.0f, 70.0f), "spinner/marker");
-  Image& under = Picture(scene, machine, "Marker Bottom", kReelWindowAt - Vec2(0.0f, 112.0f), Vec2(70.0f, 70.0f),
+  Decoration(scene, machine, "Window Frame", kReelWindowAt, Vec2(680.0f, 250.0f), "spinner/window_frame");
+  Decoration(scene, machine, "Marker Top", kReelWindowAt + Vec2(0.0f, 112.0f), Vec2(70.0f, 70.0f), "spinner/marker");
+  Image& under = Decoration(scene, machine, "Marker Bottom", kReelWindowAt - Vec2(0.0f, 112.0f), Vec2(70.0f, 70.0f),
                          "spinner/marker");
   under.transform().localRotation = RotationZ(180.0f);
 
-  GameObject& lever = Picture(scene, machine, "Machine Lever", Vec2(372.0f, 0.0f), Vec2(90.0f, 300.0f),
+  GameObject& lever = Decoration(scene, machine, "Machine Lever", Vec2(372.0f, 0.0f), Vec2(90.0f, 300.0f),
                               "spinner/machine_lever").gameObject();
   RectTransform::Of(lever).pivot = Vec2(0.5f, 0.0f);  // it turns about its foot
 }
@@ -123,16 +115,16 @@ void BuildMachine(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
 // The character beside the machine; its lever animation calls the machine through its events.
 void BuildCharacter(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
   GameObject& character = Widget(scene, canvas, "Spinner Character", Vec2(400.0f, 110.0f), Vec2(280.0f, 560.0f));
-  Picture(scene, character, "Body", Vec2(0.0f, -100.0f), Vec2(280.0f, 360.0f), "spinner/character_body");
-  GameObject& head = Picture(scene, character, "Head", Vec2(0.0f, 170.0f), Vec2(240.0f, 240.0f), "spinner/character_head")
+  Decoration(scene, character, "Body", Vec2(0.0f, -100.0f), Vec2(280.0f, 360.0f), "spinner/character_body");
+  GameObject& head = Decoration(scene, character, "Head", Vec2(0.0f, 170.0f), Vec2(240.0f, 240.0f), "spinner/character_head")
                          .gameObject();
-  Picture(scene, head, "Face Calm", Vec2(0.0f, -10.0f), Vec2(180.0f, 120.0f), "spinner/face_calm");
-  Picture(scene, head, "Face Happy", Vec2(0.0f, -10.0f), Vec2(180.0f, 120.0f), "spinner/face_happy")
+  Decoration(scene, head, "Face Calm", Vec2(0.0f, -10.0f), Vec2(180.0f, 120.0f), "spinner/face_calm");
+  Decoration(scene, head, "Face Happy", Vec2(0.0f, -10.0f), Vec2(180.0f, 120.0f), "spinner/face_happy")
       .gameObject().SetActive(false);
-  Picture(scene, head, "Face Angry", Vec2(0.0f, -10.0f), Vec2(180.0f, 120.0f), "spinner/face_angry")
+  Decoration(scene, head, "Face Angry", Vec2(0.0f, -10.0f), Vec2(180.0f, 120.0f), "spinner/face_angry")
       .gameObject().SetActive(false);
   // In front of the rest, so the hand is seen on the machine's lever knob.
-  GameObject& arm = Picture(scene, character, "Arm", Vec2(-85.0f, 70.0f), Vec2(80.0f, 340.0f), "spinner/character_arm")
+  GameObject& arm = Decoration(scene, character, "Arm", Vec2(-85.0f, 70.0f), Vec2(80.0f, 340.0f), "spinner/character_arm")
                         .gameObject();
   RectTransform::Of(arm).pivot = Vec2(0.5f, 0.0f);  // it swings from the shoulder
   arm.transform().localRotation = RotationZ(175.0f);
@@ -145,7 +137,7 @@ void BuildCharacter(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
 CurrencyBalance& Balance(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, CurrencyName currency,
                          const std::string& sprite) {
   GameObject& holder = Widget(scene, parent, name, at, Vec2(260.0f, 80.0f));
-  Picture(scene, holder, "Icon", Vec2(-95.0f, 0.0f), Vec2(64.0f), sprite);
+  Decoration(scene, holder, "Icon", Vec2(-95.0f, 0.0f), Vec2(64.0f), sprite);
   Text& text = Label(scene, holder, "Amount", Vec2(30.0f, 0.0f), Vec2(190.0f, 64.0f), "0", 44);
   CurrencyBalance& balance = holder.AddComponent<CurrencyBalance>();
   balance.currencyName = currency;
@@ -195,16 +187,16 @@ SpinnerHandleScript& BuildLeverPanel(Scene& scene, GameObject& canvas, SpinerScr
                              Phrase(scene, "Spinner/Skip Wait"), 38);
   FollowPhrase(CaptionOf(skip), "Spinner/Skip Wait");
   RectTransform::Of(CaptionOf(skip).gameObject()).SetAnchoredPosition(Vec2(40.0f, 0.0f));
-  Picture(scene, skip.gameObject(), "Video", Vec2(-190.0f, 0.0f), Vec2(70.0f), "shop/video_icon");
+  Decoration(scene, skip.gameObject(), "Video", Vec2(-190.0f, 0.0f), Vec2(70.0f), "shop/video_icon");
   skip.onClick.AddCall(spinner, "PlayButtonSound");
   skip.onClick.AddCall(lever, "SkipSpinnerTimer");
   lever.skipWithAdButton = skip.gameObject();
-  lever.skipArrow = Picture(scene, panel, "Skip Arrow", Vec2(-190.0f, -175.0f), Vec2(120.0f, 120.0f), "spinner/skip_arrow")
+  lever.skipArrow = Decoration(scene, panel, "Skip Arrow", Vec2(-190.0f, -175.0f), Vec2(120.0f, 120.0f), "spinner/skip_arrow")
                         .gameObject();
 
   GameObject& track = Widget(scene, panel, "Lever", Vec2(300.0f, -40.0f), Vec2(200.0f, 560.0f));
-  Picture(scene, track, "Track", Vec2(0.0f, 30.0f), Vec2(130.0f, 440.0f), "spinner/lever_track");
-  GameObject& stick = Picture(scene, track, "Stick", Vec2(SpinnerHandleScript::kStickX, SpinnerHandleScript::kStickTop),
+  Decoration(scene, track, "Track", Vec2(0.0f, 30.0f), Vec2(130.0f, 440.0f), "spinner/lever_track");
+  GameObject& stick = Decoration(scene, track, "Stick", Vec2(SpinnerHandleScript::kStickX, SpinnerHandleScript::kStickTop),
                               Vec2(44.0f, 230.0f), "spinner/stick").gameObject();
   GameObject& knob = Widget(scene, track, "Knob", Vec2(SpinnerHandleScript::kKnobX, SpinnerHandleScript::kKnobTop),
                             Vec2(130.0f, 130.0f));
@@ -230,7 +222,7 @@ SpinnerHandleScript& BuildLeverPanel(Scene& scene, GameObject& canvas, SpinerScr
 
 void BuildRewardPanel(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
   GameObject& panel = PaperPanel(scene, canvas, "Reward Panel", Vec2(0.0f, -500.0f), Vec2(820.0f, 700.0f));
-  spinner.rewardIcon = Picture(scene, panel, "Reward Icon", Vec2(0.0f, 120.0f), Vec2(260.0f), "spinner/prize_empty");
+  spinner.rewardIcon = Decoration(scene, panel, "Reward Icon", Vec2(0.0f, 120.0f), Vec2(260.0f), "spinner/prize_empty");
   spinner.rewardDescription = Label(scene, panel, "Reward Description", Vec2(0.0f, -100.0f), Vec2(720.0f, 110.0f), "", 60);
   Button& close = PaperButton(scene, panel, "Close Button", Vec2(0.0f, -260.0f), Vec2(300.0f, 100.0f),
                               Phrase(scene, "General/OK"));
