@@ -60,9 +60,11 @@ void AutopilotPlanner::FlyAll(const Head& head) {
   y.fill(head.position.y);
   vx.fill(head.velocity.x);
   vy.fill(head.velocity.y);
+  const std::array<Plan, kPlans>& plans = Plans();
   for (int step = 0; step < kSteps; ++step) {
     for (size_t i = 0; i < kPlans; ++i) {
-      const Vec2 planned = Wanted(head, step < firstSteps_[i] ? firsts_[i] : thens_[i]) + head.wind;
+      const Plan& plan = plans[i];
+      const Vec2 planned = Wanted(head, step < plan.firstSteps ? plan.first : plan.then) + head.wind;
       wantX[i] = planned.x;
       wantY[i] = planned.y;
     }
@@ -212,26 +214,32 @@ void AutopilotPlanner::MarkNearSteps() {
   }
 }
 
+const std::array<AutopilotPlanner::Plan, AutopilotPlanner::kPlans>& AutopilotPlanner::Plans() {
+  static const std::array<Plan, kPlans> plans = [] {
+    std::array<Plan, kPlans> all{};
+    size_t plan = 0;
+    for (const int firstSteps : kFirstSteps)
+      for (int first = kNone; first <= kBoth; ++first)
+        for (int then = kNone; then <= kBoth; ++then) {
+          if (first == then && firstSteps != kFirstSteps[0]) continue;  // the same plan again
+          all[plan++] = {static_cast<Touch>(first), static_cast<Touch>(then), firstSteps};
+        }
+    return all;
+  }();
+  return plans;
+}
+
 AutopilotPlanner::Touch AutopilotPlanner::Choose(const Head& head, const Vec2& goal) {
-  size_t plan = 0;
-  for (const int firstSteps : kFirstSteps)
-    for (int first = kNone; first <= kBoth; ++first)
-      for (int then = kNone; then <= kBoth; ++then) {
-        if (first == then && firstSteps != kFirstSteps[0]) continue;  // the same plan again
-        firsts_[plan] = static_cast<Touch>(first);
-        thens_[plan] = static_cast<Touch>(then);
-        firstSteps_[plan++] = firstSteps;
-      }
   FlyAll(head);
   MarkNearSteps();
   Touch best = kNone;
   float bestCost = std::numeric_limits<float>::max();
-  for (plan = 0; plan < kPlans; ++plan) {
+  for (size_t plan = 0; plan < kPlans; ++plan) {
     float dangerSeconds = 0.0f;
     const float cost = Cost(paths_[plan], goal, dangerSeconds);
     if (cost < bestCost) {  // the first of equals: the same field gives the same touch
       bestCost = cost;
-      best = firsts_[plan];
+      best = Plans()[plan].first;
       chosenDanger_ = dangerSeconds;
     }
   }

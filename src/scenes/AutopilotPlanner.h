@@ -77,9 +77,17 @@ class AutopilotPlanner {
     float weight;
   };
   using Path = std::array<Vec2, kSteps>;
+  // One plan: the first touch, held for `firstSteps`, then the second to the horizon.
+  struct Plan {
+    Touch first;
+    Touch then;
+    int firstSteps;
+  };
 
   // Every touch first and then, for each hold of the first, less the plans that repeat.
   static constexpr size_t kPlans = 4 * 4 * std::size(kFirstSteps) - 4 * (std::size(kFirstSteps) - 1);
+  // Every plan, the same each frame, in the order ties are broken.
+  static const std::array<Plan, kPlans>& Plans();
 
   // Every plan's flight at once, frame by frame as the head flies, seen every kStep; the
   // plans side by side so the compiler can fly several in one instruction.
@@ -91,9 +99,7 @@ class AutopilotPlanner {
 
   std::vector<Threat> threats_;
   std::array<Path, kPlans> paths_;
-  std::array<Touch, kPlans> firsts_;
-  std::array<Touch, kPlans> thens_;
-  std::array<int, kPlans> firstSteps_;
+
   std::vector<uint32_t> nearSteps_;  // per threat: the steps at which it may come near a plan
   float chosenDanger_ = 0.0f;
 };
