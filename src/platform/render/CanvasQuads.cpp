@@ -143,7 +143,9 @@ bool CanvasQuads::AddText(const CanvasGraphic& graphic, const CanvasSpace& space
   style.align = LineAlignment(graphic.alignment);
   const RenderedText* rendered = text_.Render(graphic.text, style);
   if (!rendered) return false;
-  const Vec2 textSize = Vec2(static_cast<float>(rendered->width), static_cast<float>(rendered->height)) * fit.unitsPerPixel;
+  Vec2 textSize = Vec2(static_cast<float>(rendered->width), static_cast<float>(rendered->height)) * fit.unitsPerPixel;
+  // A word longer than the label is wide cannot wrap: the block is drawn smaller to fit.
+  if (textSize.x > graphic.size.x) textSize *= graphic.size.x / textSize.x;
   const Rect block = PlaceText(graphic.size, textSize, graphic.alignment);
   Piece piece{Rect{block.min / graphic.size, block.size / graphic.size}, rendered->region.uvMin, rendered->region.uvMax};
   if (!ClipPiece(graphic, piece)) return false;

@@ -166,6 +166,21 @@ TEST_P(CanvasDrawing, TextsSitWhereTheirAlignmentPutsThem) {
   }
 }
 
+// A word cannot wrap: one longer than its label is wide is drawn smaller, inside the label.
+TEST_P(CanvasDrawing, AWordTooLongForItsLabelIsDrawnSmallerInsideIt) {
+  AddCamera(true, {0, 0, -10});
+  Canvas& canvas = AddCanvas(CanvasRenderMode::ScreenSpaceOverlay);
+  Text& label = Add<Text>(canvas.gameObject(), {440, 900}, {200, 120});
+  label.text = "Tagesbonusbonus";
+  label.fontSize = 80;
+  label.alignment = TextAnchor::MiddleCenter;
+  label.color = ToColour(kBlackPixel);
+  const RgbImage shot = Shot();
+  EXPECT_GT(Ink(shot, {440, 900}, {640, 1020}), 0.02) << "the word is drawn";
+  EXPECT_EQ(Ink(shot, {0, 0}, {438, 1920}), 0.0) << "nothing left of the label";
+  EXPECT_EQ(Ink(shot, {642, 0}, {1080, 1920}), 0.0) << "nothing right of the label";
+}
+
 TEST_P(CanvasDrawing, AWorldTextIsRasterisedForTheSizeItAppearsAt) {
   Camera& camera = AddCamera(false, {0, 0, -10});
   Canvas& world = AddCanvas(CanvasRenderMode::WorldSpace);
