@@ -116,9 +116,10 @@ std::vector<Ref<GameObject>> BuildButtons(Scene& scene, GameObject& root, MainMe
     button.AddComponent<BoxCollider2D>().size = size;
     Card(scene, &button, "Card", "menu_card", Vec3(0.0f), entry.scale * 3.0f);
     Card(scene, &button, "Icon", entry.icon, Vec3(-size.x * 0.34f, 0.0f, -0.02f), size.y * 0.7f, 1);
-    // The caption keeps to the card right of its icon; a longer word is drawn smaller.
+    // The caption keeps to the card right of its icon and inside its border; a longer text
+    // is drawn smaller.
     FollowPhrase(SetLabel(scene, button, "Caption", Vec3(size.x * 0.14f, 0.0f, -0.03f),
-                          Vec2(size.x * 62.0f, size.y * 90.0f), Phrase(scene, entry.phrase),
+                          Vec2(size.x * 62.0f, size.y * 74.0f), Phrase(scene, entry.phrase),
                           entry.scale < 1.0f ? 30 : static_cast<int>(46.0f * entry.scale), camera),
                  entry.phrase);
     buttons.emplace_back(button);

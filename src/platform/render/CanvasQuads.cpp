@@ -144,8 +144,10 @@ bool CanvasQuads::AddText(const CanvasGraphic& graphic, const CanvasSpace& space
   const RenderedText* rendered = text_.Render(graphic.text, style);
   if (!rendered) return false;
   Vec2 textSize = Vec2(static_cast<float>(rendered->width), static_cast<float>(rendered->height)) * fit.unitsPerPixel;
-  // A word longer than the label is wide cannot wrap: the block is drawn smaller to fit.
-  if (textSize.x > graphic.size.x) textSize *= graphic.size.x / textSize.x;
+  // A word longer than the label is wide cannot wrap, and wrapped lines can stand taller than
+  // the label: such a block is drawn smaller to stay inside it.
+  const float overflow = std::max(textSize.x / graphic.size.x, textSize.y / graphic.size.y);
+  if (overflow > 1.0f) textSize /= overflow;
   const Rect block = PlaceText(graphic.size, textSize, graphic.alignment);
   Piece piece{Rect{block.min / graphic.size, block.size / graphic.size}, rendered->region.uvMin, rendered->region.uvMax};
   if (!ClipPiece(graphic, piece)) return false;

@@ -166,19 +166,32 @@ TEST_P(CanvasDrawing, TextsSitWhereTheirAlignmentPutsThem) {
   }
 }
 
-// A word cannot wrap: one longer than its label is wide is drawn smaller, inside the label.
-TEST_P(CanvasDrawing, AWordTooLongForItsLabelIsDrawnSmallerInsideIt) {
+// A word cannot wrap, and wrapped lines may stand taller than their label: either way the
+// text is drawn smaller, inside the label.
+TEST_P(CanvasDrawing, TextTooBigForItsLabelIsDrawnSmallerInsideIt) {
+  struct Case {
+    const char* text;
+    Vec2 size;
+  };
+  const Case cases[] = {{"Tagesbonusbonus", {200, 120}}, {"C'est parti pour de bon !", {300, 70}}};
   AddCamera(true, {0, 0, -10});
   Canvas& canvas = AddCanvas(CanvasRenderMode::ScreenSpaceOverlay);
-  Text& label = Add<Text>(canvas.gameObject(), {440, 900}, {200, 120});
-  label.text = "Tagesbonusbonus";
-  label.fontSize = 80;
-  label.alignment = TextAnchor::MiddleCenter;
-  label.color = ToColour(kBlackPixel);
-  const RgbImage shot = Shot();
-  EXPECT_GT(Ink(shot, {440, 900}, {640, 1020}), 0.02) << "the word is drawn";
-  EXPECT_EQ(Ink(shot, {0, 0}, {438, 1920}), 0.0) << "nothing left of the label";
-  EXPECT_EQ(Ink(shot, {642, 0}, {1080, 1920}), 0.0) << "nothing right of the label";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Text& label = Add<Text>(canvas.gameObject(), {400, 900}, c.size);
+    label.text = c.text;
+    label.fontSize = 80;
+    label.alignment = TextAnchor::MiddleCenter;
+    label.color = ToColour(kBlackPixel);
+    const Vec2 lo(400, 900), hi = lo + c.size;
+    const RgbImage shot = Shot();
+    EXPECT_GT(Ink(shot, lo, hi), 0.02) << "the text is drawn";
+    EXPECT_EQ(Ink(shot, {0, 0}, {lo.x - 2, 1920}), 0.0) << "nothing left of the label";
+    EXPECT_EQ(Ink(shot, {hi.x + 2, 0}, {1080, 1920}), 0.0) << "nothing right of it";
+    EXPECT_EQ(Ink(shot, {0, 0}, {1080, lo.y - 2}), 0.0) << "nothing below it";
+    EXPECT_EQ(Ink(shot, {0, hi.y + 2}, {1080, 1920}), 0.0) << "nothing above it";
+    label.gameObject().SetActive(false);
+  }
 }
 
 TEST_P(CanvasDrawing, AWorldTextIsRasterisedForTheSizeItAppearsAt) {
