@@ -14,6 +14,9 @@
 namespace qm {
 namespace {
 
+// A wrapped caption goes back on one line when it then needs shrinking by this much at most.
+constexpr float kMostShrinkForOneLine = 0.75f;
+
 // A part of a graphic's rectangle (0..1 each way, from its lower-left corner) and the
 // texture rectangle shown on it (texture coordinates run from the top-left).
 struct Piece {
@@ -143,6 +146,15 @@ bool CanvasQuads::AddText(const CanvasGraphic& graphic, const CanvasSpace& space
   style.align = LineAlignment(graphic.alignment);
   const RenderedText* rendered = text_.Render(graphic.text, style);
   if (!rendered) return false;
+  if (rendered->lineCount > 1 && graphic.text.find('\n') == std::string::npos) {
+    // A short caption broken over lines (a Japanese word split mid-way) reads better on one
+    // line, a little smaller, when that line is not much wider than the label.
+    TextStyle oneLine = style;
+    oneLine.wrapWidth = 0;
+    const RenderedText* line = text_.Render(graphic.text, oneLine);
+    if (line && static_cast<float>(line->width) * fit.unitsPerPixel * kMostShrinkForOneLine <= graphic.size.x)
+      rendered = line;
+  }
   Vec2 textSize = Vec2(static_cast<float>(rendered->width), static_cast<float>(rendered->height)) * fit.unitsPerPixel;
   // A word longer than the label is wide cannot wrap, and wrapped lines can stand taller than
   // the label: such a block is drawn smaller to stay inside it.

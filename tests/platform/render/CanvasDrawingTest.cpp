@@ -194,6 +194,22 @@ TEST_P(CanvasDrawing, TextTooBigForItsLabelIsDrawnSmallerInsideIt) {
   }
 }
 
+// A short caption a little too wide for its label goes on one line, smaller, rather than
+// breaking over two.
+TEST_P(CanvasDrawing, AShortCaptionSlightlyTooWideStaysOnOneLine) {
+  AddCamera(true, {0, 0, -10});
+  Canvas& canvas = AddCanvas(CanvasRenderMode::ScreenSpaceOverlay);
+  Text& label = Add<Text>(canvas.gameObject(), {400, 900}, {300, 160});
+  label.text = "Daily reward";
+  label.fontSize = 60;
+  label.alignment = TextAnchor::MiddleCenter;
+  label.color = ToColour(kBlackPixel);
+  const RgbImage shot = Shot();
+  EXPECT_GT(Ink(shot, {400, 950}, {700, 1010}), 0.02) << "the line across the middle";
+  EXPECT_EQ(Ink(shot, {400, 900}, {700, 935}), 0.0) << "no second line below it";
+  EXPECT_EQ(Ink(shot, {400, 1025}, {700, 1060}), 0.0) << "no first line above it";
+}
+
 TEST_P(CanvasDrawing, AWorldTextIsRasterisedForTheSizeItAppearsAt) {
   Camera& camera = AddCamera(false, {0, 0, -10});
   Canvas& world = AddCanvas(CanvasRenderMode::WorldSpace);
