@@ -88,6 +88,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_flag("--force-ads", o.launch.forceShowAds, "Developer: interstitials ignore the minimum level");
   app.add_flag("--debug", o.launch.debugBuild, "Developer: show the debug toggles in settings");
   app.add_flag("--autoplay", o.launch.autoplay, "Let the autopilot play the rounds (headless and demo runs)");
+  app.add_flag("--careless", o.launch.autoplayCareless,
+               "With --autoplay: the autopilot dodges nothing, so its rounds end soon (soak runs of many rounds)");
   app.add_option("--level", o.launch.startLevel, "Developer: start the round at level N (0-based), as if saved")
       ->check(CLI::Range(0, 1000000))
       ->option_text("N");
@@ -143,6 +145,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   if (!screenshot.empty()) o.screenshotFile = screenshot;
   o.reportJson = report == "json";
   o.fixedDeltaTimeGiven = app.count("--fixed-dt") > 0;
+  if (o.launch.autoplayCareless && !o.launch.autoplay) {
+    std::cerr << "--careless: needs --autoplay (it is how the autopilot flies)\nRun with --help for more information.\n";
+    exitCode = 2;
+    return std::nullopt;
+  }
   if (o.rounds && !o.launch.autoplay) {
     std::cerr << "--rounds: needs --autoplay (the autopilot plays the rounds)\nRun with --help for more information.\n";
     exitCode = 2;

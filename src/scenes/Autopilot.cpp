@@ -135,13 +135,15 @@ void Autopilot::Fly() {
   Vec3 goal = star ? star->transform().position() : Vec3(0.0f, kRestHeight, 0.0f);
   const Vec3 at = head->transform().position();
   if (const std::optional<Vec3> box = hazards_.BoxToFetch(*gameManager, Vec2(at.x, at.y))) goal = *box;
-  const bool impatient = OutOfPatience(levels);
-  if (!impatient) goal = AutopilotHazards::Careful(*gameManager, goal);
+  const bool heedless = careless || OutOfPatience(levels);
+  if (!heedless) goal = AutopilotHazards::Careful(*gameManager, goal);
 
   planner_.Clear();
-  AddShots();
-  AddAims();
-  if (!impatient) hazards_.AddTo(*gameManager, planner_, Vec2(goal.x, goal.y));
+  if (!careless) {
+    AddShots();
+    AddAims();
+  }
+  if (!heedless) hazards_.AddTo(*gameManager, planner_, Vec2(goal.x, goal.y));
   AutopilotPlanner::Head now = HeadNow(*head);
   now.held = static_cast<AutopilotPlanner::Touch>((leftDown_ ? AutopilotPlanner::kLeft : 0) |
                                                   (rightDown_ ? AutopilotPlanner::kRight : 0));

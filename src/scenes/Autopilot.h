@@ -40,6 +40,9 @@ class Autopilot : public ComponentOf<Autopilot> {
   static constexpr double kPatience = 60.0;
 
   Ref<GameManager> gameManager;
+  // Flies straight for the star and the boxes, blind to every danger: a careless player's
+  // rounds end soon, which soak runs of many rounds want.
+  bool careless = false;
   // How many more times this process presses "Again" on the results after a game over
   // (--rounds: one process plays many rounds). Process-wide: every round has its own autopilot.
   static inline int againPressesLeft = 0;

@@ -16,6 +16,8 @@ struct LaunchSettings {
   bool forceShowAds = false;
   bool debugBuild = false;
   bool autoplay = false;  // headless and demo runs: the autopilot plays the rounds
+  // Soak runs: the autopilot goes for the stars and dodges nothing, so its rounds are short.
+  bool autoplayCareless = false;
   std::string dodgerControl = "point";  // the scheme the "Dodger" scene starts with
 
   // Developer: the first round starts at this level (0-based), as if the save said so;

@@ -183,7 +183,9 @@ void BuildLevelScene(Scene& scene, const LaunchSettings& settings) {
   BuildLevelScene(scene, LevelSceneTunables::Load(LevelSceneTunables::DefaultFile()));
   if (settings.autoplay) {
     GameManager* round = scene.FindObjectOfType<GameManager>();
-    scene.CreateObject("Autopilot").AddComponent<Autopilot>().gameManager = round;
+    Autopilot& pilot = scene.CreateObject("Autopilot").AddComponent<Autopilot>();
+    pilot.gameManager = round;
+    pilot.careless = settings.autoplayCareless;
   }
 }
 

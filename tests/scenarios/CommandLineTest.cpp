@@ -293,6 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Wrong, BadCommandLineTest,
                                            // Refused at the start, not after the run with status 0.
                                            BadCall{"--headless --frames 5 --record /nonexistent/folder/run.txt"},
                                            BadCall{"--headless --rounds 2"}, BadCall{"--autoplay --rounds 0"},
+                                           BadCall{"--headless --careless"},
                                            BadCall{"--headless --language Klingon"}, BadCall{"--level -1"},
                                            BadCall{"--level many"}));
 
@@ -586,6 +587,20 @@ TEST_F(SavesTest, RoundsAreOneProcessPlayingRoundAfterRound) {
   }
   EXPECT_LT(report["rounds"][0]["frame"].get<int>(), report["rounds"][1]["frame"].get<int>());
   EXPECT_EQ(qm::KeyValueStore::Open(folder / "prefs.sqlite")->GetInt("rounds_played"), 2);
+}
+
+// Soak runs fly carelessly so that their rounds end soon: the same seed and frames that the
+// autopilot flies without a scratch cost the careless one hits.
+TEST_F(SavesTest, CarelessAutopilotIsHitWhereTheCarefulOneIsNot) {
+  const auto hits = [this](const std::string& how) {
+    const RunResult run = RunGame("--headless --scene Level --autoplay --frames 2500 --seed 7 --report json " + how +
+                                  DataDir());
+    EXPECT_EQ(run.status, 0) << how;
+    const auto report = nlohmann::json::parse(run.out, nullptr, false);
+    return report.is_object() ? report["hits_taken"].get<int>() : -1;
+  };
+  EXPECT_EQ(hits(""), 0);
+  EXPECT_GT(hits("--careless"), 0);
 }
 
 TEST_F(SavesTest, HelpSaysWhereSavesMovedAsideAre) {
