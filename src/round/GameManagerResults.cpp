@@ -127,6 +127,10 @@ void GameManager::showResults() {
     XpCounter();
     if (panel) panel->Init(playerScore, 0, 0, erasersCollected, 0, remainedScore, deathType);
   }
+  // The leaderboard keeps its scores beside the save on a connection of its own: submitted
+  // inside the settlement, it waited out the settlement's lock and lost the new best.
+  if (isHighscoreChanged && PluginManager::socialPlugin)
+    PluginManager::socialPlugin->SumbitScoreToLeaderboard(playerScore);
   if (panel) panel->ShowNewBest(isHighscoreChanged);
   HideRoundInstruments();
   if (deathType == DeathType::BulletHitDeath && playerController) playerController->PlayDieAnimation();
@@ -156,10 +160,7 @@ void GameManager::XpCounter() {
   const long long carried = static_cast<long long>(store.GetInt(PrefsNames::REMAINED_XP, 0)) + playerScore;
   remainedScore = static_cast<int>(carried % kXpPerSpinner);
   spinnersCollected += static_cast<int>(carried / kXpPerSpinner);
-  if (isHighscoreChanged) {
-    DataStorage::SaveHighscore(playerScore);
-    if (PluginManager::socialPlugin) PluginManager::socialPlugin->SumbitScoreToLeaderboard(playerScore);
-  }
+  if (isHighscoreChanged) DataStorage::SaveHighscore(playerScore);
   const int level = levelManager ? levelManager->CurrentLevel() : 0;
   if (DataStorage::GetLastLevel() < level) DataStorage::SaveLastLevel(level);
   RoundEarnings::PayErasers(erasersCollected);

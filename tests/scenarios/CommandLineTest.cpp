@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/store/KeyValueStore.h"
+#include <sqlite3.h>
 #include "scenes/GameScenes.h"
 
 extern char** environ;
@@ -505,6 +506,20 @@ RunResult RunGameWithErrors(const std::string& arguments, const std::string& env
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The best score the leaderboard of the save in `file` holds; -1 when it holds none.
+int64_t BestOnLeaderboard(const fs::path& file) {
+  sqlite3* db = nullptr;
+  int64_t best = -1;
+  sqlite3_stmt* query = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT MAX(score) FROM game_scores", -1, &query, nullptr) == SQLITE_OK &&
+      sqlite3_step(query) == SQLITE_ROW && sqlite3_column_type(query, 0) != SQLITE_NULL)
+    best = sqlite3_column_int64(query, 0);
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+  return best;
+}
+
 using SavesTest = CommandLineTest;
 
 TEST_F(SavesTest, ADataFolderThatCannotBeMadeIsAMessageAndStatusTwo) {
@@ -587,6 +602,9 @@ TEST_F(SavesTest, RoundsAreOneProcessPlayingRoundAfterRound) {
   }
   EXPECT_LT(report["rounds"][0]["frame"].get<int>(), report["rounds"][1]["frame"].get<int>());
   EXPECT_EQ(qm::KeyValueStore::Open(folder / "prefs.sqlite")->GetInt("rounds_played"), 2);
+  // The new best of the results reached the leaderboard too, although the results' settlement
+  // holds the save while it is made.
+  EXPECT_EQ(BestOnLeaderboard(folder / "prefs.sqlite"), report["rounds"][1]["best"].get<int64_t>());
 }
 
 // Soak runs fly carelessly so that their rounds end soon: the same seed and frames that the
