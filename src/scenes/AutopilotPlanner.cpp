@@ -132,12 +132,17 @@ float AutopilotPlanner::Clearance(const Threat& threat, float x, float y, float 
 float AutopilotPlanner::Cost(const Path& path, const Vec2& goal, float& dangerSeconds) const {
   float cost = 0.0f;
   dangerSeconds = 0.0f;
-  for (const Vec2& at : path) {
+  for (int step = 0; step < kSteps; ++step) {
+    const Vec2& at = path[static_cast<size_t>(step)];
     const float dx = at.x - goal.x;
     const float dy = at.y - goal.y;
     const float distance = std::sqrt(dx * dx + dy * dy);
-    cost += distance * kGoalCost * kStep;
-    if (distance < kOnGoal) cost -= kOnGoalReward * kStep;
+    // The star reached sooner is worth more: without it a plan that waits a moment and then
+    // drops onto the star looks as good as dropping now, and chosen afresh every frame, the
+    // wait never ends (a heavy head hovered over a low star for good).
+    const float sooner = 2.0f - static_cast<float>(step) / kSteps;
+    cost += sooner * distance * kGoalCost * kStep;
+    if (distance < kOnGoal) cost -= sooner * kOnGoalReward * kStep;
   }
   for (size_t i = 0; i < threats_.size(); ++i) {
     const Threat& threat = threats_[i];

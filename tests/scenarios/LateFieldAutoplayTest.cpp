@@ -19,9 +19,9 @@ int Count(const nlohmann::json& report, const char* key) { return report.value(k
 TEST(LateFieldAutoplayTest, FromLevelSeventeenItMeetsEveryKindAndGetsPastLevelNineteen) {
   const fs::path folder = fs::temp_directory_path() / ("qm-late-field-" + std::to_string(::getpid()));
   fs::remove_all(folder);
-  // Seed 15 reaches level 21 in these frames: one level to spare.
+  // Seed 2 reaches level 22 in these frames, a soldier eaten on the way: two levels to spare.
   const nlohmann::json report = qm::testing::RunGameForReport(
-      "--headless --scene Level --autoplay --level 17 --frames 15000 --seed 15 --report json --data-dir " +
+      "--headless --scene Level --autoplay --level 17 --frames 15000 --seed 2 --report json --data-dir " +
       folder.string());
   fs::remove_all(folder);
   ASSERT_TRUE(report.is_object()) << "the run did not finish with a report";

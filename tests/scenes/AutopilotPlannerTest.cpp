@@ -35,6 +35,19 @@ TEST(AutopilotPlannerTest, OnAnEmptyFieldItFliesStraightForTheGoal) {
   }
 }
 
+// Chosen afresh every frame, a plan that brakes a moment before dropping onto the star
+// must not beat dropping now: the head hovered over a low star for the rest of the round.
+TEST(AutopilotPlannerTest, AStarJustBelowIsDroppedOntoNowNotAfterAMoment) {
+  AutopilotPlanner planner;
+  AutopilotPlanner::Head head = HoveringAt({-3.21f, 5.40f});  // a heavy head, slowly sinking
+  head.velocity = {0.0f, -0.53f};
+  head.speed = 10.5f;
+  head.rise = 1.1f;
+  head.gravityScale = 1.25f;
+  head.latency = 1.0f / 60.0f;
+  EXPECT_EQ(planner.Choose(head, {-3.49f, 4.14f}), AutopilotPlanner::kNone);
+}
+
 // The head sits on its goal, where doing nothing costs least until a threat comes. A shot
 // still on its way may be dodged a moment later, but the plan chosen is never hit; from
 // inside a beam's or a cloud's reach the head leaves at once.
