@@ -60,6 +60,8 @@ Text& ResultRow(Scene& scene, GameObject& sheet, const std::string& name, float 
   return value;
 }
 
+constexpr float kCaptionWidth = 0.86f;
+
 // A button on the "button" sprite with its caption (a phrase); a click calls `method` on `target`.
 Button& NamedButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                     const std::string& phrase, Component& target, const std::string& method, int fontSize = 44) {
@@ -67,7 +69,10 @@ Button& NamedButton(Scene& scene, GameObject& parent, const std::string& name, V
   object.AddComponent<Image>().sprite = "button";
   Button& button = object.AddComponent<Button>();
   button.onClick.AddCall(target, method);
-  PhraseLabel(scene, object, "Caption", Vec2(0.0f), size, phrase, fontSize).raycastTarget = false;
+  // The caption keeps inside the card's inked border (86% of the art's width); a longer
+  // text is drawn smaller.
+  PhraseLabel(scene, object, "Caption", Vec2(0.0f), Vec2(size.x * kCaptionWidth, size.y), phrase, fontSize)
+      .raycastTarget = false;
   return button;
 }
 
@@ -158,8 +163,9 @@ GameOverScript& BuildResultsPanel(Scene& scene, GameObject& world, GameManager& 
   skip.AddComponent<Button>().onClick.AddCall(results, "SkipCounter");
   results.skipButton = skip;
 
-  // A shot head leaves a hole in the corner of the sheet too.
-  Image& hole = Picture(scene, sheet, "Paper Hole", Vec2(-140.0f, 232.0f), Vec2(40.0f, 40.0f), "particle_dot");
+  // A shot head leaves a hole in the corner of the sheet too, above the title (a long title
+  // in French or German reaches the sheet's sides).
+  Image& hole = Picture(scene, sheet, "Paper Hole", Vec2(-100.0f, 298.0f), Vec2(34.0f, 34.0f), "particle_dot");
   hole.color = Vec4(0.16f, 0.12f, 0.1f, 0.9f);
   hole.raycastTarget = false;
   results.paperHole = hole.gameObject();
