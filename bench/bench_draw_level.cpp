@@ -166,34 +166,21 @@ void BM_LevelFrame(benchmark::State& state, const std::string& driver, Quality q
 }
 // The argument is the software renderer's drawing threads (0: one per core, up to four);
 // GL ignores it. Processor time is the whole process's, so every thread counts.
-BENCHMARK_CAPTURE(BM_LevelFrame, opengles2/default, std::string("opengles2"), Quality::Default)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_LevelFrame, opengles2/high, std::string("opengles2"), Quality::High)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_LevelFrame, software/default, std::string("software"), Quality::Default)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_LevelFrame, software/high, std::string("software"), Quality::High)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+void FrameTiming(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+void DrawThreads(benchmark::internal::Benchmark* b) {
+  b->ArgName("threads")->Arg(1)->Arg(2)->Arg(4)->Arg(0);
+  FrameTiming(b);
+}
+void GlOnly(benchmark::internal::Benchmark* b) {
+  b->Arg(0);
+  FrameTiming(b);
+}
+BENCHMARK_CAPTURE(BM_LevelFrame, opengles2/default, std::string("opengles2"), Quality::Default)->Apply(GlOnly);
+BENCHMARK_CAPTURE(BM_LevelFrame, opengles2/high, std::string("opengles2"), Quality::High)->Apply(GlOnly);
+BENCHMARK_CAPTURE(BM_LevelFrame, software/default, std::string("software"), Quality::Default)->Apply(DrawThreads);
+BENCHMARK_CAPTURE(BM_LevelFrame, software/high, std::string("software"), Quality::High)->Apply(DrawThreads);
 
 void BM_CollectLevel(benchmark::State& state) {
   Stage* stage = StageFor("opengles2");

@@ -4,6 +4,7 @@
 // eight columns a kind (nothing, whole number, real number, text, binary) and its value.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -93,10 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> problems;
     const std::vector<qm::LocalNotification> all = schedule->All(&problems);
     for (const qm::LocalNotification& n : all) {
-      // What was read is what a later run reads back.
-      const auto again = schedule->Find(n.id);
       if (n.fireAt < 0 || n.fireAt > qm::kLastFireSecond || n.repeatSeconds < 0) std::abort();
-      if (again && again->id != n.id) std::abort();
+      // What was read is what a later look by id reads back (where the id is not repeated).
+      const auto same = [&n](const qm::LocalNotification& other) { return other.id == n.id; };
+      if (std::count_if(all.begin(), all.end(), same) != 1) continue;
+      const auto again = schedule->Find(n.id);
+      if (again && !(*again == n)) std::abort();
     }
     schedule->Find(1001);
     if (!all.empty()) schedule->Claim(all.front().id, all.front().fireAt, std::nullopt);

@@ -22,11 +22,7 @@ namespace {
 constexpr const char* kUnitPrefix = "quillmere-notification-";
 
 std::string LocalText(std::int64_t seconds) {
-  const CalendarTime c =
-      LocalTime::FromUtcTicks(seconds * LocalTime::kTicksPerSecond + LocalTime::kUnixEpochTicks).Calendar();
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute, c.second);
-  return text;
+  return LocalTime::FromUtcTicks(seconds * LocalTime::kTicksPerSecond + LocalTime::kUnixEpochTicks).Text();
 }
 
 std::string RepeatText(std::int64_t seconds) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <utility>
 
@@ -125,6 +126,13 @@ std::optional<LocalTime> LocalTime::FromLocalTicks(std::int64_t localTicks) {
 std::int64_t LocalTime::LocalTicks() const {
   const std::int64_t unixSeconds = FloorDiv(utcTicks_ - kUnixEpochTicks, kTicksPerSecond);
   return utcTicks_ + LocalOffsetAt(unixSeconds) * kTicksPerSecond;
+}
+
+std::string LocalTime::Text() const {
+  const CalendarTime c = Calendar();
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute, c.second);
+  return text;
 }
 
 CalendarTime LocalTime::Calendar() const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace qm {
 
@@ -50,6 +51,8 @@ class LocalTime {
   std::int64_t UtcTicks() const { return utcTicks_; }
   std::int64_t LocalTicks() const;
   CalendarTime Calendar() const;
+  // "YYYY-MM-DD hh:mm:ss" on the wall clock, for logs and listings.
+  std::string Text() const;
   int DayOfYear() const { return Calendar().dayOfYear; }
 
   LocalTime AddSeconds(double seconds) const;

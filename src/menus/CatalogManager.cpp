@@ -143,7 +143,7 @@ Routine CatalogManager::LoadAfterCurtain(const char* sceneName) {
 void CatalogManager::GoToTutorial() {
   StartCoroutine(LoadAfterCurtain("Tutorial"));
   PlayButtonSound();
-  if (MusicManager* music = MusicManager::Find(engine())) music->SetMusicState(MainMenuMusicState::MuteMusic);
+  MusicManager::Set(engine(), MainMenuMusicState::MuteMusic);
 }
 
 void CatalogManager::GoMainMenu() {

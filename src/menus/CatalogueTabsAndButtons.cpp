@@ -20,7 +20,7 @@ void CatalogueTabsAndButtons::GoToScene(const std::string& sceneName) {
   leaving_ = true;
   StartCoroutine(LoadAfterCurtain(sceneName));
   // The menu music player outlives the catalogue; the menu turns it up again when it starts.
-  if (MusicManager* music = MusicManager::Find(engine())) music->SetMusicState(MainMenuMusicState::MuteMusic);
+  MusicManager::Set(engine(), MainMenuMusicState::MuteMusic);
 }
 
 Routine CatalogueTabsAndButtons::LoadAfterCurtain(std::string sceneName) {

@@ -258,7 +258,7 @@ void ItemSelectionManager::Go() {
 }
 
 void ItemSelectionManager::SetMusicState(MainMenuMusicState state) {
-  if (MusicManager* music = MusicManager::Find(engine())) music->SetMusicState(state);
+  MusicManager::Set(engine(), state);
 }
 
 Routine ItemSelectionManager::LoadAfter(std::string sceneName) {

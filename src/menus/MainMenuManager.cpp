@@ -17,7 +17,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
-#include "platform/standins/RemoteTuning.h"
 #include "platform/ui/Text.h"
 #include "round/Initialize.h"
 #include "services/ReviewManager.h"
@@ -177,7 +176,7 @@ Routine MainMenuManager::SpinnerCountDown() {
 
 void MainMenuManager::Start() {
   if (Text* score = highscoreText.get()) score->text = FormatHighscore(DataStorage::GetHighscore());
-  spinnerWaitSeconds = RemoteTuning::GetInt("Spinner_wait_seconds", kDefaultSpinnerWaitSeconds);
+  spinnerWaitSeconds = SpinnerWait::WaitSeconds();
   spinnerSecondsRemained = RecomputeSpinnerSeconds();
   StartCoroutine(SpinnerCountDown());
   for (const auto& root : engine().persistentScene().roots())

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Enumerations.h"
+#include "economy/SpinnerWait.h"
 #include "platform/engine/Component.h"
 
 namespace qm {
@@ -24,13 +25,11 @@ class WarningPopup;
 
 class MainMenuManager : public ComponentOf<MainMenuManager> {
  public:
-  static constexpr int kDefaultSpinnerWaitSeconds = 10800;
-
   Ref<Text> highscoreText;
   Ref<Text> spinnerTimeText;
   Ref<Text> spinnerReadyText;
   int spinnerSecondsRemained = 0;
-  int spinnerWaitSeconds = kDefaultSpinnerWaitSeconds;
+  int spinnerWaitSeconds = SpinnerWait::kDefaultWaitSeconds;
   Ref<MainMenuCameraController> mainMenuCameraController;
   Ref<MenuMusicPlayer> mainMenuMusic;
   std::vector<Ref<GameObject>> panelTransformList;  // the open panels' objects, topmost last

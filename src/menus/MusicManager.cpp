@@ -16,6 +16,10 @@ MusicManager* MusicManager::Find(Engine& engine) {
   return engine.activeScene().FindObjectOfType<MusicManager>();
 }
 
+void MusicManager::Set(Engine& engine, MainMenuMusicState state) {
+  if (MusicManager* music = Find(engine)) music->SetMusicState(state);
+}
+
 void MusicManager::Awake() {
   MusicManager* kept = engine().persistentScene().FindObjectOfType<MusicManager>();
   if (kept && kept != this) {

@@ -27,6 +27,8 @@ class MusicManager : public ComponentOf<MusicManager, MenuMusicPlayer> {
   void SetMusicState(MainMenuMusicState state) override;
   // The player of this run, kept or not; null when there is none.
   static MusicManager* Find(Engine& engine);
+  // Sets the state on that player; nothing happens without one (a screen opened on its own).
+  static void Set(Engine& engine, MainMenuMusicState state);
 
   void Awake() override;
   void Start() override;

@@ -15,7 +15,7 @@ void SettingsMoreItems::OpenCredits() {
     Log::Info("settings: this build has no \"", kCreditsScene, "\" scene yet");
     return;
   }
-  if (MusicManager* music = MusicManager::Find(engine())) music->SetMusicState(MainMenuMusicState::LowPass);
+  MusicManager::Set(engine(), MainMenuMusicState::LowPass);
   engine().LoadScene(kCreditsScene);
 }
 

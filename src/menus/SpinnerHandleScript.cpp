@@ -28,10 +28,6 @@ std::string Countdown(int seconds) {
   return text;
 }
 
-void SetMusic(Engine& engine, MainMenuMusicState state) {
-  if (MusicManager* music = MusicManager::Find(engine)) music->SetMusicState(state);
-}
-
 }  // namespace
 
 void SpinnerHandleScript::OnEnable() { waitSeconds = SpinnerWait::WaitSeconds(); }
@@ -106,7 +102,7 @@ void SpinnerHandleScript::SkipSpinnerTimer() {
   skipVideo_.Show(
       ads,
       [self, game] {
-        if (self) SetMusic(*game, MainMenuMusicState::MuteMusic);
+        if (self) MusicManager::Set(*game, MainMenuMusicState::MuteMusic);
       },
       [self, game](bool watched) {
         if (watched) {
@@ -117,7 +113,7 @@ void SpinnerHandleScript::SkipSpinnerTimer() {
           Analytics::CustomEvent("Watch Video Ad", {{"Skip Spinner Reward", "Skip Spinner"}});
           PushNotificationInitializer::CancelNotificationsOfType(PushNotificationInitializer::NOTIFICATION_TYPE_SPINNER);
         }
-        if (self) SetMusic(*game, MainMenuMusicState::LowPass);
+        if (self) MusicManager::Set(*game, MainMenuMusicState::LowPass);
       });
 }
 

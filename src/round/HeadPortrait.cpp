@@ -37,11 +37,7 @@ void HeadPortrait::Dress(CharacterNames characterName) {
     const std::optional<WornPlacement> placement = items.PlacementOf(*item);
     GameObject* layer = placement && placement->behind ? behind.get() : inFront.get();
     if (!placement || !layer) continue;
-    Image& drawing =
-        Widget(scene(), *layer, item->itemName, placement->at * unit, Vec2(placement->size * unit)).AddComponent<Image>();
-    drawing.sprite = item->visualSprite;
-    drawing.preserveAspect = true;
-    drawing.raycastTarget = false;
+    Decoration(scene(), *layer, item->itemName, placement->at * unit, Vec2(placement->size * unit), item->visualSprite);
   }
 }
 
@@ -59,11 +55,7 @@ HeadPortrait& BuildHeadPortrait(Scene& scene, GameObject& parent, const std::str
   GameObject& holder = Widget(scene, parent, name, at, Vec2(size));
   HeadPortrait& portrait = holder.AddComponent<HeadPortrait>();
   portrait.behind = Widget(scene, holder, "Behind", Vec2(0.0f), Vec2(size));
-  Image& head = Widget(scene, holder, "Head", Vec2(0.0f), Vec2(size)).AddComponent<Image>();
-  head.sprite = headSprite;
-  head.preserveAspect = true;
-  head.raycastTarget = false;
-  portrait.head = head;
+  portrait.head = Decoration(scene, holder, "Head", Vec2(0.0f), Vec2(size), headSprite);
   portrait.inFront = Widget(scene, holder, "In Front", Vec2(0.0f), Vec2(size));
   return portrait;
 }

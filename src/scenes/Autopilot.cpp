@@ -11,6 +11,7 @@
 #include "enemies/SniperEnemyAI.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "round/LevelManager.h"
 #include "round/CatalogueView.h"
 #include "platform/engine/Engine.h"
@@ -196,7 +197,7 @@ void Autopilot::AddShots() {
     Vec2 fall(0.0f);
     if (const Rigidbody2D* body = root->GetComponent<Rigidbody2D>()) {
       velocity = body->velocity;
-      fall = Vec2(0.0f, AutopilotPlanner::kGravity * body->gravityScale);
+      fall = Vec2(0.0f, PhysicsWorld::kDefaultGravityY * body->gravityScale);
     } else {
       const Vec3 up = root->transform().up();
       velocity = Vec2(up.x, up.y) * shot->bulletSpeed;

@@ -5,8 +5,18 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/physics/PhysicsWorld.h"
+#include "round/PlayerControllerBase.h"
+
 namespace qm {
 namespace {
+
+// The head's own flight rules: the planner flies it exactly as the round does.
+constexpr float kBoundX = PlayerControllerBase::kBoundX;
+constexpr float kCeiling = PlayerControllerBase::kCeiling;
+constexpr float kFloatHeight = PlayerControllerBase::kFloatHeight;
+constexpr float kCatchUp = PlayerControllerBase::kVelocityCatchUp;
+constexpr float kGravity = PhysicsWorld::kDefaultGravityY;
 
 // The velocity a touch asks of the head, as the head reads its touches.
 Vec2 Wanted(const AutopilotPlanner::Head& head, AutopilotPlanner::Touch touch) {

@@ -34,12 +34,6 @@ class AutopilotPlanner {
   // Touching the goal (a star inflates while the head touches it) each second is worth this.
   static constexpr float kOnGoal = 1.0f;
   static constexpr float kOnGoalReward = 80.0f;
-  // The field the head can reach (its centre).
-  static constexpr float kBoundX = 9.0f;
-  static constexpr float kCeiling = 11.0f;
-  static constexpr float kFloatHeight = 2.0f;
-  static constexpr float kCatchUp = 4.0f;  // per second, the head's velocity towards the touch's
-  static constexpr float kGravity = -9.81f;
 
   struct Head {
     Vec2 position{0.0f};
@@ -65,7 +59,6 @@ class AutopilotPlanner {
   Touch Choose(const Head& head, const Vec2& goal);
   // How long the plan last chosen spends where a threat hurts (seconds, by kStep).
   float chosenDanger() const { return chosenDanger_; }
-  size_t threatCount() const { return threats_.size(); }
 
  private:
   struct Threat {

@@ -198,11 +198,9 @@ SpinnerHandleScript& BuildLeverPanel(Scene& scene, GameObject& canvas, SpinerScr
   Decoration(scene, track, "Track", Vec2(0.0f, 30.0f), Vec2(130.0f, 440.0f), "spinner/lever_track");
   GameObject& stick = Decoration(scene, track, "Stick", Vec2(SpinnerHandleScript::kStickX, SpinnerHandleScript::kStickTop),
                               Vec2(44.0f, 230.0f), "spinner/stick").gameObject();
-  GameObject& knob = Widget(scene, track, "Knob", Vec2(SpinnerHandleScript::kKnobX, SpinnerHandleScript::kKnobTop),
-                            Vec2(130.0f, 130.0f));
-  Image& knobArt = knob.AddComponent<Image>();
-  knobArt.sprite = "spinner/knob";
-  knobArt.preserveAspect = true;
+  GameObject& knob = Picture(scene, track, "Knob", Vec2(SpinnerHandleScript::kKnobX, SpinnerHandleScript::kKnobTop),
+                             Vec2(130.0f, 130.0f), "spinner/knob")
+                         .gameObject();
   EventTrigger& drag = knob.AddComponent<EventTrigger>();
   Ref<SpinnerHandleScript> self(lever);
   drag.beginDrag.AddListener([self](const PointerEventData& pointer) {

@@ -1,6 +1,5 @@
 #include "services/PushNotificationInitializer.h"
 
-#include <cstdio>
 
 #include "core/DataStorage.h"
 #include "platform/app/Application.h"
@@ -26,13 +25,6 @@ std::string Translated(const std::string& phrase) {
     return phrase;
   }
   return attachedEngine->System<Localization>().Translate(phrase);
-}
-
-std::string Shown(LocalTime time) {
-  const CalendarTime c = time.Calendar();
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute, c.second);
-  return text;
 }
 
 // Every notification the game posts: the game's title, the two icons, the one channel.
@@ -115,7 +107,7 @@ LocalTime PushNotificationInitializer::OnDay(LocalTime now, int days, int hour, 
 void PushNotificationInitializer::GenerateDailyLoginNotification(const std::string& bodyText, LocalTime fireDate,
                                                                  int index) {
   Post(NOTIFICATION_TYPE_DAILY_LOGIN + index, bodyText, fireDate, 7 * kSecondsPerDay);
-  Log::Info(Shown(fireDate), " : ", bodyText);
+  Log::Info(fireDate.Text(), " : ", bodyText);
 }
 
 void PushNotificationInitializer::GenerateDailyRewardNotification() {

@@ -140,7 +140,11 @@ int LocalNotificationService::ShowDue() {
   int shown = 0;
   for (const LocalNotification& n : schedule_->All()) {
     if (n.fireAt > now) break;  // soonest first
-    if (Deliver(n, now) == Outcome::Shown) ++shown;
+    const Outcome outcome = Deliver(n, now);
+    if (outcome == Outcome::Shown) ++shown;
+    // The display is down: the others would only be taken and put back again; they wait
+    // for the next look.
+    if (outcome == Outcome::Failed) break;
   }
   return shown;
 }
