@@ -89,7 +89,7 @@ void QuadRenderer::Draw(const DrawList& list, const ScreenEffects& effects) {
   // same clear, which saves copying the whole target aside.
   SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
   SDL_Texture* canvas = nullptr;
-  if (!byHand_ && cleared && target && ScreenEffectRenderer::Splits(effects)) canvas = effects_.SplitCanvas();
+  if (!byHand_ && cleared && target && effects.splits()) canvas = effects_.SplitCanvas();
   if (canvas) {
     SDL_SetRenderTarget(renderer_, canvas);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -120,7 +120,7 @@ size_t QuadRenderer::DrawByHand(const DrawList& list, const std::vector<size_t>&
   SoftwarePicture& picture = *byHand_;
   // Nothing to gain when the very first quad goes to SDL (the upright paper of a flat camera).
   if (order.empty() || list[order[0]].layer >= kScreenCanvasLayer || BlitPlacement(list[order[0]])) return 0;
-  if (!picture.Begin(ScreenEffectRenderer::Splits(effects) && !effects.colorCorrection.enabled)) return 0;
+  if (!picture.Begin(effects.splits() && !effects.colorCorrection.enabled)) return 0;
   size_t next = StartStillLayer(list, order, clear);
   for (; next < order.size(); ++next) {
     const Quad& quad = list[order[next]];

@@ -35,10 +35,6 @@ ScreenEffectRenderer::~ScreenEffectRenderer() {
     if (texture) SDL_DestroyTexture(texture);
 }
 
-bool ScreenEffectRenderer::Splits(const ScreenEffects& effects) {
-  return effects.channelSplit.enabled && effects.channelSplit.amount > 0.0f;
-}
-
 SDL_Texture* ScreenEffectRenderer::SplitCanvas() {
   SDL_Texture* target = renderer_ && !software_ ? SDL_GetRenderTarget(renderer_) : nullptr;
   if (!target) return nullptr;
@@ -50,9 +46,9 @@ SDL_Texture* ScreenEffectRenderer::SplitCanvas() {
 void ScreenEffectRenderer::Draw(const ScreenEffects& effects, SDL_Texture* drawnInto) {
   stats_ = Stats{};
   if (!renderer_) return;
-  if (Splits(effects)) DrawChannelSplit(effects.channelSplit, drawnInto);
+  if (effects.splits()) DrawChannelSplit(effects.channelSplit, drawnInto);
   if (effects.colorCorrection.enabled) DrawGrade(effects.colorCorrection);
-  if (effects.vignette.enabled && effects.vignette.intensity > 0.0f) {
+  if (effects.vignettes()) {
     if (SDL_Texture* texture = VignetteTexture(effects.vignette)) {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
@@ -63,8 +59,8 @@ void ScreenEffectRenderer::Draw(const ScreenEffects& effects, SDL_Texture* drawn
 
 void ScreenEffectRenderer::NoteDrawnElsewhere(const ScreenEffects& effects) {
   stats_ = Stats{};
-  stats_.split = effects.channelSplit.enabled && effects.channelSplit.amount > 0.0f;
-  stats_.vignette = effects.vignette.enabled && effects.vignette.intensity > 0.0f;
+  stats_.split = effects.splits();
+  stats_.vignette = effects.vignettes();
 }
 
 void ScreenEffectRenderer::Size(int& width, int& height) const {

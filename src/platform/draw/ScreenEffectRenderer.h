@@ -35,8 +35,6 @@ class ScreenEffectRenderer {
   // `drawnInto`, when given, is SplitCanvas() holding the picture, drawn there instead of
   // onto the target: the split then reads it without copying the target aside first.
   void Draw(const ScreenEffects& effects, SDL_Texture* drawnInto = nullptr);
-  // Whether the effects start with a colour split.
-  static bool Splits(const ScreenEffects& effects);
   // A texture of the current target's size and format to draw a picture into that will be
   // split (GPU only); null where there is none.
   SDL_Texture* SplitCanvas();

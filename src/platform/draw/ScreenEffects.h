@@ -55,6 +55,10 @@ struct ScreenEffects {
   ChannelSplitPass channelSplit;
   ColorCorrectionPass colorCorrection;
   VignettePass vignette;
+
+  // Whether the colour split and the vignette show at all this frame.
+  bool splits() const { return channelSplit.enabled && channelSplit.amount > 0.0f; }
+  bool vignettes() const { return vignette.enabled && vignette.intensity > 0.0f; }
 };
 
 // The vignette's opacity at a point of the screen given in 0..1 across and down; pure,

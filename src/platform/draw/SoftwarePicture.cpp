@@ -177,8 +177,8 @@ void SoftwarePicture::BakeVignette(const VignettePass& vignette) {
 }
 
 bool SoftwarePicture::Finish(const ScreenEffects& effects) {
-  const bool split = effects.channelSplit.enabled && effects.channelSplit.amount > 0.0f && !pixels_.empty();
-  const bool vignette = effects.vignette.enabled && effects.vignette.intensity > 0.0f;
+  const bool split = effects.splits() && !pixels_.empty();
+  const bool vignette = effects.vignettes();
   if (split) splitShifts_.Prepare(effects.channelSplit, width_, height_);
   if (vignette) BakeVignette(effects.vignette);
   const bool copy = canvas_ != reinterpret_cast<uint32_t*>(out_);
