@@ -9,22 +9,22 @@
 #include <vector>
 
 #include "core/DataStorage.h"
-#include "enemies/AirForceEnemyAI.h"
+#include "enemies/air/AirForceEnemyAI.h"
 #include "enemies/EnemyTemplates.h"
 #include "enemies/FieldTemplates.h"
-#include "enemies/LootScript.h"
-#include "enemies/GroundEnemyAIBase.h"
-#include "enemies/ProjectileBase.h"
-#include "round/LevelManager.h"
-#include "platform/engine/Engine.h"
-#include "platform/store/KeyValueStore.h"
+#include "enemies/ground/GroundEnemyAIBase.h"
+#include "enemies/loot/LootScript.h"
+#include "enemies/projectiles/ProjectileBase.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/store/KeyValueStore.h"
 #include "round/GameManager.h"
-#include "round/HeadTemplates.h"
-#include "round/PlayerControllerBase.h"
+#include "round/head/HeadTemplates.h"
+#include "round/head/PlayerControllerBase.h"
+#include "round/LevelManager.h"
 
 namespace qm {
 namespace {

@@ -3,8 +3,8 @@
 // any designed table.
 #include <benchmark/benchmark.h>
 
-#include "levels/DesignFileReader.h"
-#include "levels/DesignFileWriter.h"
+#include "levels/designfile/DesignFileReader.h"
+#include "levels/designfile/DesignFileWriter.h"
 
 namespace qm {
 namespace {

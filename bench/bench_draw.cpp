@@ -18,7 +18,7 @@
 #include "platform/draw/Png.h"
 #include "platform/draw/QuadRenderer.h"
 #include "platform/draw/SpriteAtlas.h"
-#include "platform/draw/TextRenderer.h"
+#include "platform/draw/text/TextRenderer.h"
 #include "platform/window/Window.h"
 
 namespace qm {

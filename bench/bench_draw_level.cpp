@@ -15,19 +15,19 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Vignette.h"
 #include "platform/draw/QuadRenderer.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/GameScreen.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/ScreenOutput.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace qm {
 namespace {

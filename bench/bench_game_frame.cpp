@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "autopilot/Autopilot.h"
 #include "core/DataStorage.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
-#include "scenes/Autopilot.h"
 #include "platform/store/KeyValueStore.h"
 #include "scenes/GameScenes.h"
 

@@ -12,7 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/CanvasRegistry.h"
-#include "platform/ui/UIRaycast.h"
+#include "platform/ui/events/UIRaycast.h"
 #include "scenes/GameScenes.h"
 
 namespace qm {

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "core/PluginManager.h"
-#include "menus/LanguageChoice.h"
-#include "menus/SettingsPanel.h"
-#include "menus/SettingsRules.h"
+#include "menus/settings/LanguageChoice.h"
+#include "menus/settings/SettingsPanel.h"
+#include "menus/settings/SettingsRules.h"
 #include "platform/base/Log.h"
 #include "platform/camera/Camera.h"
-#include "platform/draw/TextRenderer.h"
+#include "platform/draw/text/TextRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localisation/Localization.h"
@@ -29,7 +29,7 @@
 #include "platform/render/ScreenOutput.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace qm {
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "FuzzFolder.h"
-#include "services/GooglePlaySocialPlugin.h"
+#include "services/social/GooglePlaySocialPlugin.h"
 
 namespace fs = std::filesystem;
 

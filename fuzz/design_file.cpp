@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "levels/DesignFileReader.h"
-#include "levels/DesignFileWriter.h"
+#include "levels/designfile/DesignFileReader.h"
+#include "levels/designfile/DesignFileWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qm::LevelDesignData table;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/audio/MixerConfig.h"
-#include "platform/audio/SoundSynth.h"
+#include "platform/audio/synth/SoundSynth.h"
 
 namespace {
 constexpr long long kRenderBudget = 2'000'000;  // oscillator samples

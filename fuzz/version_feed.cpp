@@ -8,7 +8,7 @@
 
 #include "FuzzFolder.h"
 #include "platform/standins/VersionFeed.h"
-#include "services/VersionNumber.h"
+#include "services/version/VersionNumber.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/DesignFileWriter.h"
+#include "levels/designfile/DesignFileWriter.h"
 #include "levels/LevelDesignStorage.h"
 #include "levels/LevelFiles.h"
 #include "levels/LevelJson.h"

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "levels/DesignFileLocations.h"
+#include "levels/designfile/DesignFileLocations.h"
 #include "quillmere-levels/LevelTool.h"
 
 namespace {

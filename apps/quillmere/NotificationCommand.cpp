@@ -12,7 +12,7 @@
 #include "platform/notifications/DesktopNotificationDisplay.h"
 #include "platform/notifications/LocalNotificationService.h"
 #include "platform/notifications/UserManagerTimers.h"
-#include "services/PushNotificationInitializer.h"
+#include "services/notifications/PushNotificationInitializer.h"
 
 namespace qm {
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/base/FieldChecks.h"
-#include "scenes/LaunchSettings.h"
+#include "scenes/startup/LaunchSettings.h"
 
 namespace qm {
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "menus/FPSDisplay.h"
+#include "menus/overlays/FPSDisplay.h"
 #include "platform/app/Application.h"
-#include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/draw/PictureFit.h"
 #include "platform/draw/Png.h"
+#include "platform/engine/Engine.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/render/ScreenOutput.h"
 #include "quillmere/StopSignals.h"

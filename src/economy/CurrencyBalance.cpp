@@ -4,7 +4,7 @@
 
 #include "core/DataStorage.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "enemies/ProjectileBase.h"
+#include "enemies/projectiles/ProjectileBase.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "enemies/AirForceEnemyAI.h"
-#include "enemies/AirPlaneRocket.h"
-#include "enemies/AnimationCustomEvents.h"
-#include "enemies/CloudAIBase.h"
-#include "enemies/LootScript.h"
-#include "enemies/TreeEnemyAI.h"
-#include "enemies/TreeZones.h"
-#include "enemies/VacuumScript.h"
+#include "enemies/air/AirForceEnemyAI.h"
+#include "enemies/air/AirPlaneRocket.h"
+#include "enemies/clouds/CloudAIBase.h"
+#include "enemies/loot/LootScript.h"
+#include "enemies/relays/AnimationCustomEvents.h"
+#include "enemies/trees/TreeEnemyAI.h"
+#include "enemies/trees/TreeZones.h"
+#include "enemies/trees/VacuumScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/audio/AudioMixer.h"

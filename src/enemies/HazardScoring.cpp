@@ -7,7 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/standins/RunReport.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "round/EnemyAIBase.h"
 #include "round/GameManager.h"
 #include "round/LevelManager.h"

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "levels/DesignFileLocations.h"
-#include "levels/DesignFileReader.h"
-#include "levels/DesignFileWriter.h"
+#include "levels/designfile/DesignFileLocations.h"
+#include "levels/designfile/DesignFileReader.h"
+#include "levels/designfile/DesignFileWriter.h"
 #include "levels/LevelFiles.h"
 
 namespace qm {

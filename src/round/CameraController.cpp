@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/camera/Camera.h"
-#include "round/PlayerControllerBase.h"
+#include "round/head/PlayerControllerBase.h"
 
 namespace qm {
 

@@ -6,18 +6,18 @@
 
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
-#include "round/EnemyAIBase.h"
 #include "levels/LevelRules.h"
-#include "platform/standins/Analytics.h"
-#include "platform/engine/Engine.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
-#include "platform/animation/Animator.h"
 #include "platform/localisation/TextFormat.h"
-#include "platform/ui/Text.h"
+#include "platform/standins/Analytics.h"
+#include "platform/ui/widgets/Text.h"
+#include "round/EnemyAIBase.h"
 #include "round/GameManager.h"
-#include "round/Initialize.h"
+#include "startup/Initialize.h"
 
 namespace qm {
 namespace {

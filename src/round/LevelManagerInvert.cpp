@@ -7,15 +7,15 @@
 #include <string>
 
 #include "core/DataStorage.h"
-#include "round/EnemyAIBase.h"
-#include "platform/engine/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/ColorCorrection.h"
-#include "platform/ui/Text.h"
-#include "round/AudioManager.h"
-#include "round/GameManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/localisation/TextFormat.h"
+#include "platform/ui/widgets/Text.h"
+#include "round/AudioManager.h"
+#include "round/EnemyAIBase.h"
+#include "round/GameManager.h"
 
 namespace qm {
 namespace {

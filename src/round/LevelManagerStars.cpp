@@ -6,20 +6,20 @@
 
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
-#include "round/EnemyAIBase.h"
-#include "platform/standins/Analytics.h"
-#include "platform/engine/Engine.h"
+#include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/standins/RunReport.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
-#include "platform/animation/Animator.h"
 #include "platform/localisation/Localization.h"
 #include "platform/localisation/TextFormat.h"
-#include "platform/ui/Text.h"
+#include "platform/standins/Analytics.h"
+#include "platform/standins/RunReport.h"
+#include "platform/ui/widgets/Text.h"
+#include "round/EnemyAIBase.h"
 #include "round/GameManager.h"
-#include "round/PlayerControllerBase.h"
-#include "round/StarManager.h"
+#include "round/head/PlayerControllerBase.h"
+#include "round/stars/StarManager.h"
 
 namespace qm {
 namespace {

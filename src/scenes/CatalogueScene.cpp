@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "menus/CatalogManager.h"
-#include "menus/CatalogueKeys.h"
-#include "menus/CatalogueTabsAndButtons.h"
-#include "menus/EnemyCatalogScript.h"
+#include "menus/catalogue/CatalogManager.h"
+#include "menus/catalogue/CatalogueKeys.h"
+#include "menus/catalogue/CatalogueTabsAndButtons.h"
+#include "menus/catalogue/EnemyCatalogScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/audio/AudioMixer.h"
@@ -15,14 +15,14 @@
 #include "platform/engine/Scene.h"
 #include "platform/localisation/Localization.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Text.h"
-#include "round/CataloguePages.h"
-#include "round/RoundWidgets.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/ScrollRect.h"
+#include "platform/ui/widgets/Text.h"
+#include "round/catalogue/CataloguePages.h"
+#include "round/hud/RoundWidgets.h"
 
 namespace qm {
 namespace {

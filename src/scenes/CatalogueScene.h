@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "scenes/LaunchSettings.h"
+#include "scenes/startup/LaunchSettings.h"
 
 namespace qm {
 

@@ -3,21 +3,21 @@
 #include <fstream>
 #include <tuple>
 
-#include "menus/CreditsManager.h"
-#include "menus/LoadingCurtain.h"
+#include "menus/credits/CreditsManager.h"
+#include "menus/overlays/LoadingCurtain.h"
+#include "menus/panels/MenuFocus.h"
+#include "menus/panels/MenuWidgets.h"
 #include "platform/animation/Animator.h"
-#include "menus/MenuFocus.h"
-#include "menus/MenuWidgets.h"
 #include "platform/base/Log.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Scene.h"
 #include "platform/localisation/FixedText.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Text.h"
-#include "round/RoundWidgets.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/ScrollRect.h"
+#include "platform/ui/widgets/Text.h"
+#include "round/hud/RoundWidgets.h"
 
 namespace qm {
 namespace {

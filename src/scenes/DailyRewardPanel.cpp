@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "menus/DailyRewardManager.h"
-#include "menus/MainMenuManager.h"
-#include "menus/MenuWidgets.h"
+#include "menus/dailyreward/DailyRewardManager.h"
+#include "menus/mainmenu/MainMenuManager.h"
+#include "menus/panels/MenuWidgets.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/engine/Scene.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "round/RoundWidgets.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
+#include "round/hud/RoundWidgets.h"
 
 namespace qm {
 namespace {

@@ -10,17 +10,17 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Slider.h"
+#include "platform/ui/widgets/Text.h"
 #include "round/AnalogJoystick.h"
-#include "round/DodgerBirdController.h"
+#include "round/dodger/DodgerBirdController.h"
 #include "round/GameManager.h"
-#include "round/RoundWidgets.h"
+#include "round/hud/RoundWidgets.h"
 
 namespace qm {
 namespace {

@@ -2,7 +2,7 @@
 // bird, with a firing range, the scheme button, the damping slider and the hit counter.
 #pragma once
 
-#include "scenes/LaunchSettings.h"
+#include "scenes/startup/LaunchSettings.h"
 
 namespace qm {
 

@@ -8,11 +8,11 @@
 #include "scenes/CreditsScene.h"
 #include "scenes/DodgerScene.h"
 #include "scenes/ItemSelectionScene.h"
-#include "scenes/LevelScene.h"
+#include "scenes/level/LevelScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SpinnerScene.h"
-#include "scenes/StartScene.h"
-#include "scenes/TGFInitScene.h"
+#include "scenes/startup/StartScene.h"
+#include "scenes/startup/TGFInitScene.h"
 #include "scenes/TutorialScene.h"
 
 namespace qm {

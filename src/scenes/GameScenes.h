@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scenes/LaunchSettings.h"
+#include "scenes/startup/LaunchSettings.h"
 
 namespace qm {
 

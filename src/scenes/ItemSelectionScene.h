@@ -3,7 +3,7 @@
 // the warnings, and the ways out to "Main Menu" and into "Level".
 #pragma once
 
-#include "scenes/LaunchSettings.h"
+#include "scenes/startup/LaunchSettings.h"
 
 namespace qm {
 

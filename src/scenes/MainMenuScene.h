@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "scenes/LaunchSettings.h"
+#include "scenes/startup/LaunchSettings.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "scenes/LaunchSettings.h"
+#include "scenes/startup/LaunchSettings.h"
 
 namespace qm {
 

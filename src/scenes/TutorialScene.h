@@ -2,7 +2,7 @@
 // touch controls before the first real round.
 #pragma once
 
-#include "scenes/LaunchSettings.h"
+#include "scenes/startup/LaunchSettings.h"
 
 namespace qm {
 

@@ -16,11 +16,11 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
-#include "services/DaridEzerAdsPlugin.h"
-#include "services/EmptyAdsPlugin.h"
-#include "services/EmptySocialPlugin.h"
-#include "services/GooglePlaySocialPlugin.h"
-#include "services/StoreRatingPlugins.h"
+#include "services/ads/DaridEzerAdsPlugin.h"
+#include "services/ads/EmptyAdsPlugin.h"
+#include "services/rating/StoreRatingPlugins.h"
+#include "services/social/EmptySocialPlugin.h"
+#include "services/social/GooglePlaySocialPlugin.h"
 
 namespace qm {
 namespace {

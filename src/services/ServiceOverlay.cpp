@@ -5,9 +5,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/standins/AdNetworkPump.h"
 #include "platform/ui/Canvas.h"
-#include "services/GameServiceViews.h"
-#include "services/GooglePlaySocialPlugin.h"
-#include "services/HouseAdvertView.h"
+#include "services/ads/HouseAdvertView.h"
+#include "services/social/GameServiceViews.h"
+#include "services/social/GooglePlaySocialPlugin.h"
 
 namespace qm {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace qm::service_ui {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "EconomyFixture.h"
 #include "core/DataStorage.h"
-#include "economy/DailyRewardCalendar.h"
+#include "economy/dailyreward/DailyRewardCalendar.h"
+#include "EconomyFixture.h"
 
 namespace qm::test {
 namespace {

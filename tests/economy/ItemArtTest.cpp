@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "economy/ItemCatalogue.h"
+#include "economy/items/ItemCatalogue.h"
 #include "platform/draw/SvgRasterizer.h"
 
 namespace qm {

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "economy/LootItemsClass.h"
+#include "economy/spinner/LootItemsClass.h"
 #include "platform/base/Random.h"
 
 namespace qm {

@@ -8,7 +8,7 @@
 #include "core/DataStorage.h"
 #include "core/PrefsNames.h"
 #include "core/SavedTime.h"
-#include "economy/SpinnerWait.h"
+#include "economy/spinner/SpinnerWait.h"
 #include "platform/standins/RemoteTuning.h"
 
 namespace qm::test {

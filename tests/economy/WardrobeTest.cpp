@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "economy/ItemCatalogue.h"
-#include "economy/Wardrobe.h"
-#include "platform/base/Random.h"
+#include "economy/items/ItemCatalogue.h"
+#include "economy/items/Wardrobe.h"
 #include "EconomyFixture.h"
+#include "platform/base/Random.h"
 #include "support/TempFolder.h"
 
 namespace qm {

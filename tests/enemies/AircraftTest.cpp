@@ -6,10 +6,10 @@
 #include <cmath>
 #include <set>
 
+#include "enemies/air/AirForceEnemyAI.h"
+#include "enemies/air/AirPlaneRocket.h"
+#include "enemies/loot/LootScript.h"
 #include "FieldFixture.h"
-#include "enemies/AirForceEnemyAI.h"
-#include "enemies/AirPlaneRocket.h"
-#include "enemies/LootScript.h"
 
 namespace qm::test {
 namespace {

@@ -3,8 +3,8 @@
 // the spared kinds, and the bump that arms a long thunder.
 #include <gtest/gtest.h>
 
+#include "enemies/clouds/CloudAIBase.h"
 #include "FieldFixture.h"
-#include "enemies/CloudAIBase.h"
 
 namespace qm::test {
 namespace {

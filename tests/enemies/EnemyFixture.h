@@ -11,19 +11,19 @@
 
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
-#include "enemies/ProjectileBase.h"
-#include "round/LevelManager.h"
-#include "platform/engine/Engine.h"
-#include "platform/store/KeyValueStore.h"
-#include "platform/base/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
+#include "enemies/projectiles/ProjectileBase.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/store/KeyValueStore.h"
 #include "round/GameManager.h"
-#include "round/PlayerControllerBase.h"
-#include "services/EmptyAdsPlugin.h"
+#include "round/head/PlayerControllerBase.h"
+#include "round/LevelManager.h"
+#include "services/ads/EmptyAdsPlugin.h"
 
 namespace qm::test {
 

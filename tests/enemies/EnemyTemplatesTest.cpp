@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "EnemyFixture.h"
 #include "enemies/EnemyTemplates.h"
-#include "enemies/GroundEnemyAIBase.h"
-#include "enemies/MissileMovment.h"
-#include "enemies/SniperBullet.h"
+#include "enemies/ground/GroundEnemyAIBase.h"
+#include "enemies/projectiles/MissileMovment.h"
+#include "enemies/projectiles/SniperBullet.h"
+#include "EnemyFixture.h"
 
 namespace qm::test {
 namespace {

@@ -11,14 +11,14 @@
 #include <variant>
 #include <vector>
 
-#include "EnemyFixture.h"
 #include "enemies/EnemyTemplates.h"
 #include "enemies/FieldTemplates.h"
-#include "enemies/GroundEnemyAIBase.h"
+#include "enemies/ground/GroundEnemyAIBase.h"
+#include "EnemyFixture.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/standins/RunReport.h"
-#include "round/HeadTemplates.h"
-#include "services/EmptySocialPlugin.h"
+#include "round/head/HeadTemplates.h"
+#include "services/social/EmptySocialPlugin.h"
 
 namespace qm::test {
 

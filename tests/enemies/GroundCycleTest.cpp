@@ -3,15 +3,15 @@
 // assault soldier's bursts, the sniper's sight and beam, and death stopping the shot.
 #include <gtest/gtest.h>
 
+#include "enemies/ground/AssultEnemyAI.h"
+#include "enemies/ground/BigSoldierAI.h"
+#include "enemies/ground/GroundEnemyAIBase.h"
+#include "enemies/ground/SniperEnemyAI.h"
+#include "enemies/projectiles/SniperBullet.h"
+#include "enemies/relays/WalkSpeedController.h"
 #include "EnemyFixture.h"
-#include "enemies/AssultEnemyAI.h"
-#include "enemies/BigSoldierAI.h"
-#include "enemies/WalkSpeedController.h"
-#include "enemies/GroundEnemyAIBase.h"
-#include "enemies/SniperBullet.h"
-#include "enemies/SniperEnemyAI.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "round/HeadTemplates.h"
+#include "round/head/HeadTemplates.h"
 
 namespace qm::test {
 namespace {

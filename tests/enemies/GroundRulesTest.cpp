@@ -3,11 +3,11 @@
 // inversion factors.
 #include <gtest/gtest.h>
 
+#include "enemies/ground/AssultEnemyAI.h"
+#include "enemies/ground/BigSoldierAI.h"
+#include "enemies/ground/GroundEnemyAIBase.h"
+#include "enemies/ground/SniperEnemyAI.h"
 #include "EnemyFixture.h"
-#include "enemies/AssultEnemyAI.h"
-#include "enemies/BigSoldierAI.h"
-#include "enemies/GroundEnemyAIBase.h"
-#include "enemies/SniperEnemyAI.h"
 #include "platform/base/Random.h"
 
 namespace qm::test {

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <map>
 
+#include "enemies/clouds/CloudAIBase.h"
+#include "enemies/loot/LootScript.h"
+#include "enemies/trees/VacuumScript.h"
 #include "FieldFixture.h"
-#include "enemies/CloudAIBase.h"
-#include "enemies/LootScript.h"
-#include "enemies/VacuumScript.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace qm::test {
 namespace {

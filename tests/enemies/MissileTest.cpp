@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "enemies/ground/RobotEnemyAI.h"
+#include "enemies/projectiles/ExplodingMissile.h"
+#include "enemies/projectiles/MissileMovment.h"
 #include "EnemyFixture.h"
-#include "enemies/ExplodingMissile.h"
-#include "enemies/MissileMovment.h"
-#include "enemies/RobotEnemyAI.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace qm::test {

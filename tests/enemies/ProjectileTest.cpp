@@ -2,9 +2,9 @@
 // of a shot after a hit, and the sniper's beam that stays.
 #include <gtest/gtest.h>
 
+#include "enemies/ground/GroundEnemyAIBase.h"
+#include "enemies/projectiles/SniperBullet.h"
 #include "EnemyFixture.h"
-#include "enemies/GroundEnemyAIBase.h"
-#include "enemies/SniperBullet.h"
 #include "platform/physics/Collider2D.h"
 
 namespace qm::test {

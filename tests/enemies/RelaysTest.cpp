@@ -2,9 +2,9 @@
 // object back in its holder, and the calls passed on to animators and enemies.
 #include <gtest/gtest.h>
 
+#include "enemies/relays/AnimationCustomEvents.h"
+#include "enemies/relays/SmallRelays.h"
 #include "EnemyFixture.h"
-#include "enemies/AnimationCustomEvents.h"
-#include "enemies/SmallRelays.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace qm::test {

@@ -4,10 +4,10 @@
 // escape from its suction.
 #include <gtest/gtest.h>
 
+#include "enemies/trees/TreeEnemyAI.h"
+#include "enemies/trees/TreeZones.h"
 #include "FieldFixture.h"
-#include "enemies/TreeEnemyAI.h"
-#include "enemies/TreeZones.h"
-#include "round/Initialize.h"
+#include "startup/Initialize.h"
 
 namespace qm::test {
 namespace {

@@ -154,8 +154,8 @@ void CheckLinks(const fs::path& root, const Rules& rules, std::vector<Violation>
 
 Rules GameRules() {
   Rules rules;
-  rules.rank = {{"platform", 0}, {"core", 1}, {"levels", 2}, {"economy", 3}, {"services", 3}, {"round", 4},
-                {"enemies", 5},  {"menus", 6}, {"scenes", 7}, {"apps", 8}};
+  rules.rank = {{"platform", 0}, {"core", 1},  {"levels", 2},    {"economy", 3}, {"services", 3}, {"startup", 4},
+                {"round", 5},    {"enemies", 6}, {"menus", 7},    {"autopilot", 7}, {"scenes", 8}, {"apps", 9}};
   // A camera makes the world pressable as it is switched on, so the pointer system exists in every
   // scene seen through one; ui needs cameras for its world canvases and its rays.
   rules.allowedPlatformEdges = {"camera -> ui"};

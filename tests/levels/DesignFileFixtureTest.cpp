@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "levels/DesignFileReader.h"
-#include "levels/DesignFileWriter.h"
+#include "levels/designfile/DesignFileReader.h"
+#include "levels/designfile/DesignFileWriter.h"
 #include "levels/LevelJson.h"
 #include "LevelTestData.h"
 

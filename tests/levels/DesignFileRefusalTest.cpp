@@ -4,7 +4,7 @@
 // the caller passed in as it was.
 #include <gtest/gtest.h>
 
-#include "levels/DesignFileReader.h"
+#include "levels/designfile/DesignFileReader.h"
 #include "LevelTestData.h"
 #include "NrbfBuilder.h"
 

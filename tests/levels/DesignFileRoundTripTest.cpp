@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "levels/DesignFileReader.h"
-#include "levels/DesignFileWriter.h"
+#include "levels/designfile/DesignFileReader.h"
+#include "levels/designfile/DesignFileWriter.h"
 #include "LevelTestData.h"
 #include "NrbfBuilder.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "levels/DesignFileLocations.h"
-#include "levels/DesignFileWriter.h"
+#include "levels/designfile/DesignFileLocations.h"
+#include "levels/designfile/DesignFileWriter.h"
 #include "levels/LevelTableEditing.h"
 #include "LevelTestData.h"
 

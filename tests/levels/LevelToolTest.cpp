@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 
-#include "levels/DesignFileLocations.h"
-#include "levels/DesignFileWriter.h"
+#include "levels/designfile/DesignFileLocations.h"
+#include "levels/designfile/DesignFileWriter.h"
 #include "levels/LevelJson.h"
 #include "LevelTestData.h"
 

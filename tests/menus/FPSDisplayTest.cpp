@@ -1,9 +1,9 @@
 // The developers' frame-time readout.
 #include <gtest/gtest.h>
 
-#include "menus/FPSDisplay.h"
+#include "menus/overlays/FPSDisplay.h"
 #include "platform/engine/EngineFixture.h"
-#include "platform/ui/OverlayLabels.h"
+#include "platform/ui/widgets/OverlayLabels.h"
 
 namespace qm::testing {
 namespace {

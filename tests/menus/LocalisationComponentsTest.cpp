@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "core/PrefsNames.h"
-#include "menus/LanguageChoice.h"
-#include "platform/draw/TextShaper.h"
-#include "platform/draw/Utf8.h"
+#include "menus/settings/LanguageChoice.h"
+#include "platform/draw/text/TextShaper.h"
+#include "platform/draw/text/Utf8.h"
 #include "platform/localisation/FontSettings.h"
 #include "platform/localisation/Languages.h"
 #include "platform/localisation/ModifyLocalizedText.h"

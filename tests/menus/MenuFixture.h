@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/PluginManager.h"
-#include "menus/LocalizeTexts.h"
-#include "menus/SettingsManager.h"
-#include "menus/SettingsPanel.h"
+#include "menus/settings/LocalizeTexts.h"
+#include "menus/settings/SettingsManager.h"
+#include "menus/settings/SettingsPanel.h"
 #include "platform/app/Haptics.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/camera/Vignette.h"
@@ -19,10 +19,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/localisation/Localization.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Text.h"
-#include "round/Initialize.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
+#include "startup/Initialize.h"
 
 namespace qm::testing {
 

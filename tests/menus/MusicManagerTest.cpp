@@ -3,7 +3,7 @@
 #include "MenuFixture.h"
 
 #include "core/DataStorage.h"
-#include "menus/MusicManager.h"
+#include "menus/music/MusicManager.h"
 #include "platform/audio/AudioSource.h"
 
 namespace qm::testing {

@@ -7,8 +7,8 @@
 
 #include "core/DataStorage.h"
 #include "core/PrefsNames.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Toggle.h"
 
 namespace qm::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "menus/SettingsRules.h"
+#include "menus/settings/SettingsRules.h"
 
 namespace qm::testing {
 namespace {

@@ -1,13 +1,13 @@
 // The shared warning popup: one button or two, who closes it, and the first button's place.
 #include <gtest/gtest.h>
 
-#include "menus/PanelAnimEvents.h"
-#include "menus/WarningPopup.h"
+#include "menus/panels/PanelAnimEvents.h"
+#include "menus/popups/WarningPopup.h"
 #include "platform/engine/EngineFixture.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace qm::testing {
 namespace {

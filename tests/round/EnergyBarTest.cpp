@@ -7,9 +7,9 @@
 
 #include "HeadFixture.h"
 #include "platform/camera/Camera.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace qm::test {
 namespace {

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
+#include "economy/items/FollowerTable.h"
 #include "HeadFixture.h"
 #include "platform/localisation/Localization.h"
-#include "round/FollowerController.h"
-#include "economy/FollowerTable.h"
+#include "round/head/FollowerController.h"
 #include "support/TempFolder.h"
 
 namespace qm::test {

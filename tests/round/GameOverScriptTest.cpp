@@ -4,13 +4,13 @@
 
 #include "core/DataStorage.h"
 #include "economy/StoreProducts.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/RectTransform.h"
-#include "round/GameOverScript.h"
-#include "round/HeadPortrait.h"
-#include "round/Toast.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
+#include "round/hud/Toast.h"
+#include "round/results/GameOverScript.h"
+#include "round/results/HeadPortrait.h"
 
 namespace qm::testing {
 namespace {

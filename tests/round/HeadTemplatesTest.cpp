@@ -8,13 +8,13 @@
 #include <set>
 #include <tuple>
 
-#include "HeadFixture.h"
 #include "core/PrefsNames.h"
-#include "support/TempFolder.h"
+#include "economy/items/HeadTable.h"
+#include "economy/items/PlayerItems.h"
+#include "HeadFixture.h"
 #include "platform/render/SpriteRenderer.h"
-#include "round/FollowerController.h"
-#include "economy/HeadTable.h"
-#include "economy/PlayerItems.h"
+#include "round/head/FollowerController.h"
+#include "support/TempFolder.h"
 
 namespace qm::test {
 namespace {

@@ -5,13 +5,13 @@
 #include "core/DataStorage.h"
 #include "platform/standins/AdNetwork.h"
 #include "platform/standins/LocalGameService.h"
-#include "platform/ui/Button.h"
-#include "round/LevelManager.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "services/DaridEzerAdsPlugin.h"
-#include "services/GooglePlaySocialPlugin.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
+#include "round/LevelManager.h"
+#include "services/ads/DaridEzerAdsPlugin.h"
 #include "services/ServiceOverlay.h"
+#include "services/social/GooglePlaySocialPlugin.h"
 
 namespace qm::testing {
 namespace {

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "core/DataStorage.h"
-#include "enemies/AirForceEnemyAI.h"
-#include "enemies/CloudAIBase.h"
-#include "round/EnemyAIBase.h"
-#include "round/LevelManager.h"
-#include "scenes/LevelManagerSetup.h"
+#include "enemies/air/AirForceEnemyAI.h"
+#include "enemies/clouds/CloudAIBase.h"
+#include "levels/LevelTableBuilders.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/store/KeyValueStore.h"
-#include "levels/LevelTableBuilders.h"
+#include "round/EnemyAIBase.h"
+#include "round/LevelManager.h"
+#include "scenes/level/LevelManagerSetup.h"
 
 namespace qm::testing {
 

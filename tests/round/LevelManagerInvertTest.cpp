@@ -11,7 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "round/AudioManager.h"
 
 namespace qm::testing {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "LevelRoundFixture.h"
-#include "round/CatalogueView.h"
-#include "platform/standins/RunReport.h"
 #include "platform/animation/Animator.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
-#include "round/StarManager.h"
+#include "platform/standins/RunReport.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
+#include "round/catalogue/CatalogueView.h"
+#include "round/stars/StarManager.h"
 
 namespace qm::testing {
 namespace {

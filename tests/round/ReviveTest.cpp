@@ -2,14 +2,14 @@
 #include "RoundFixture.h"
 
 #include "core/DataStorage.h"
-#include "round/LevelManager.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
-#include "round/GameOverScript.h"
-#include "round/HeadTemplates.h"
-#include "enemies/AnimationCustomEvents.h"
+#include "enemies/relays/AnimationCustomEvents.h"
 #include "platform/animation/Animator.h"
-#include "services/EmptyAdsPlugin.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
+#include "round/head/HeadTemplates.h"
+#include "round/LevelManager.h"
+#include "round/results/GameOverScript.h"
+#include "services/ads/EmptyAdsPlugin.h"
 
 namespace qm::testing {
 namespace {

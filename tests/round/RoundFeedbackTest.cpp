@@ -3,14 +3,14 @@
 #include "RoundFixture.h"
 
 #include "core/DataStorage.h"
-#include "round/CatalogueView.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/camera/Camera.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/ScrollRect.h"
+#include "platform/ui/widgets/Text.h"
+#include "round/catalogue/CatalogueView.h"
 
 namespace qm::testing {
 namespace {

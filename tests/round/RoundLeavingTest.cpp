@@ -4,8 +4,8 @@
 
 #include "core/DataStorage.h"
 #include "core/PrefsNames.h"
+#include "platform/ui/widgets/Button.h"
 #include "round/LevelManager.h"
-#include "platform/ui/Button.h"
 
 namespace qm::testing {
 namespace {

@@ -1,9 +1,9 @@
 // Pause, freeze and resume through the time scale; losing focus; the back key.
 #include "RoundFixture.h"
 
-#include "round/LevelManager.h"
-#include "round/CatalogueView.h"
 #include "platform/audio/AudioMixer.h"
+#include "round/catalogue/CatalogueView.h"
+#include "round/LevelManager.h"
 
 namespace qm::testing {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "core/DataStorage.h"
 #include "core/PrefsNames.h"
+#include "platform/ui/widgets/Text.h"
 #include "round/LevelManager.h"
-#include "platform/ui/Text.h"
-#include "round/GameOverScript.h"
+#include "round/results/GameOverScript.h"
 
 namespace qm::testing {
 namespace {

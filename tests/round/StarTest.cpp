@@ -10,13 +10,13 @@
 #include "RoundFixture.h"
 
 #include <algorithm>
-#include "round/LevelManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/physics/CircleCollider2D.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "round/CameraController.h"
-#include "round/StarManager.h"
-#include "round/StarTemplate.h"
+#include "round/LevelManager.h"
+#include "round/stars/StarManager.h"
+#include "round/stars/StarTemplate.h"
 
 namespace qm::testing {
 namespace {

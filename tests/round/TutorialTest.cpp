@@ -1,7 +1,7 @@
-#include "RoundFixture.h"
 #include "core/DataStorage.h"
-#include "round/StarManager.h"
-#include "round/TutorialManager.h"
+#include "round/stars/StarManager.h"
+#include "round/tutorial/TutorialManager.h"
+#include "RoundFixture.h"
 #include "scenes/TutorialScene.h"
 
 namespace qm::testing {

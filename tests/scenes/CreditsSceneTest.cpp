@@ -2,10 +2,10 @@
 // the last release and stops for good at the bottom; Escape goes back to the menu.
 #include <gtest/gtest.h>
 
-#include "menus/CreditsManager.h"
+#include "menus/credits/CreditsManager.h"
 #include "platform/base/Log.h"
 #include "platform/engine/EngineFixture.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/widgets/ScrollRect.h"
 #include "scenes/CreditsScene.h"
 
 namespace qm::testing {

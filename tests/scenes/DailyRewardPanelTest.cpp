@@ -6,16 +6,16 @@
 #include "core/DataStorage.h"
 #include "core/LocalTime.h"
 #include "core/PluginManager.h"
-#include "menus/DailyRewardManager.h"
-#include "menus/MainMenuManager.h"
-#include "menus/WarningPopup.h"
+#include "menus/dailyreward/DailyRewardManager.h"
+#include "menus/mainmenu/MainMenuManager.h"
+#include "menus/popups/WarningPopup.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 #include "scenes/MainMenuScene.h"
-#include "services/EmptySocialPlugin.h"
+#include "services/social/EmptySocialPlugin.h"
 
 namespace qm::testing {
 namespace {

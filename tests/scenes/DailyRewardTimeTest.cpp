@@ -7,14 +7,14 @@
 #include "core/CoreFixtures.h"
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
-#include "menus/DailyRewardManager.h"
-#include "menus/MainMenuManager.h"
+#include "menus/dailyreward/DailyRewardManager.h"
+#include "menus/mainmenu/MainMenuManager.h"
 #include "platform/engine/Engine.h"
-#include "platform/ui/Text.h"
 #include "platform/notifications/LocalNotificationService.h"
+#include "platform/ui/widgets/Text.h"
 #include "scenes/MainMenuScene.h"
-#include "services/EmptySocialPlugin.h"
-#include "services/PushNotificationInitializer.h"
+#include "services/notifications/PushNotificationInitializer.h"
+#include "services/social/EmptySocialPlugin.h"
 
 namespace qm::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include "platform/input/Input.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
-#include "round/DodgerBirdController.h"
+#include "platform/ui/widgets/Slider.h"
+#include "platform/ui/widgets/Text.h"
+#include "round/dodger/DodgerBirdController.h"
 #include "scenes/DodgerScene.h"
 
 namespace qm::testing {

@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
-#include "round/EnemyAIBase.h"
-#include "scenes/LevelManagerSetup.h"
 #include "platform/engine/EngineFixture.h"
-#include "round/StarManager.h"
+#include "round/EnemyAIBase.h"
+#include "round/stars/StarManager.h"
+#include "scenes/level/LevelManagerSetup.h"
 
 namespace qm::testing {
 namespace {

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "core/DataStorage.h"
-#include "menus/MainMenuButton.h"
-#include "menus/MainMenuManager.h"
-#include "menus/MusicManager.h"
+#include "menus/mainmenu/MainMenuButton.h"
+#include "menus/mainmenu/MainMenuManager.h"
+#include "menus/music/MusicManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/localisation/Localization.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 #include "scenes/MainMenuScene.h"
 
 namespace qm::testing {

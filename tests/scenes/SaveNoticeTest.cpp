@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "menus/MainMenuManager.h"
-#include "menus/WarningPopup.h"
+#include "menus/mainmenu/MainMenuManager.h"
+#include "menus/popups/WarningPopup.h"
 #include "platform/base/Log.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/localisation/Localization.h"
 #include "platform/store/FaultyDisk.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/KeyValueStoreAside.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Text.h"
 #include "scenes/MainMenuScene.h"
 #include "support/TempFolder.h"
 

@@ -13,8 +13,8 @@
 
 #include "core/PluginManager.h"
 #include "platform/base/Log.h"
-#include "platform/draw/TextShaper.h"
-#include "platform/draw/Utf8.h"
+#include "platform/draw/text/TextShaper.h"
+#include "platform/draw/text/Utf8.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -24,9 +24,9 @@
 #include "platform/localisation/LocalizedText.h"
 #include "platform/render/TextLayout.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 #include "scenes/GameScenes.h"
-#include "scenes/LevelScene.h"
+#include "scenes/level/LevelScene.h"
 
 namespace qm::testing {
 namespace {

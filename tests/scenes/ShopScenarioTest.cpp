@@ -6,13 +6,13 @@
 #include "core/DataStorage.h"
 #include "economy/GameOverHandOff.h"
 #include "economy/StoreProducts.h"
-#include "menus/ItemSelectionManager.h"
-#include "platform/ui/Button.h"
-#include "round/CharacterItemManagerBase.h"
-#include "round/GameOverScript.h"
-#include "round/Initialize.h"
+#include "menus/shop/ItemSelectionManager.h"
+#include "platform/ui/widgets/Button.h"
+#include "round/head/CharacterItemManagerBase.h"
+#include "round/results/GameOverScript.h"
 #include "round/RoundFixture.h"
 #include "scenes/ItemSelectionScene.h"
+#include "startup/Initialize.h"
 
 namespace qm::testing {
 namespace {

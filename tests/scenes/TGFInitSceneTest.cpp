@@ -6,10 +6,10 @@
 #include "platform/base/Log.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Toggle.h"
-#include "round/Initialize.h"
-#include "scenes/TGFInitScene.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Toggle.h"
+#include "scenes/startup/TGFInitScene.h"
+#include "startup/Initialize.h"
 
 namespace qm::testing {
 namespace {

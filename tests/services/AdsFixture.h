@@ -12,7 +12,7 @@
 #include "core/PluginManager.h"
 #include "platform/base/Log.h"
 #include "platform/standins/AdNetwork.h"
-#include "services/DaridEzerAdsPlugin.h"
+#include "services/ads/DaridEzerAdsPlugin.h"
 
 namespace qm::testing {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/DataStorage.h"
-#include "support/TempFolder.h"
 #include "platform/base/Log.h"
 #include "platform/standins/LocalGameService.h"
 #include "platform/store/KeyValueStore.h"
-#include "services/GooglePlaySocialPlugin.h"
+#include "services/social/GooglePlaySocialPlugin.h"
+#include "support/TempFolder.h"
 
 namespace qm {
 namespace {

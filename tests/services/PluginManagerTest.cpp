@@ -6,15 +6,15 @@
 
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
-#include "platform/store/KeyValueStore.h"
 #include "platform/base/Log.h"
-#include "services/EmptyAdsPlugin.h"
-#include "services/EmptySocialPlugin.h"
-#include "services/DaridEzerAdsPlugin.h"
-#include "services/GooglePlaySocialPlugin.h"
-#include "services/PlatformControls.h"
 #include "platform/engine/Engine.h"
 #include "platform/standins/AdNetwork.h"
+#include "platform/store/KeyValueStore.h"
+#include "services/ads/DaridEzerAdsPlugin.h"
+#include "services/ads/EmptyAdsPlugin.h"
+#include "services/PlatformControls.h"
+#include "services/social/EmptySocialPlugin.h"
+#include "services/social/GooglePlaySocialPlugin.h"
 
 namespace qm {
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/notifications/LocalNotificationService.h"
 #include "platform/notifications/RecordingNotificationBackends.h"
-#include "services/OneSignalPushNotificationPlugin.h"
-#include "services/PushNotificationInitializer.h"
+#include "services/notifications/OneSignalPushNotificationPlugin.h"
+#include "services/notifications/PushNotificationInitializer.h"
 
 namespace qm {
 namespace {

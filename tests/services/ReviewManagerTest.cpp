@@ -12,14 +12,14 @@
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
 #include "core/PrefsNames.h"
-#include "platform/engine/EngineFixture.h"
-#include "platform/store/KeyValueStore.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/app/Application.h"
-#include "services/ReviewManager.h"
-#include "services/StoreLinks.h"
-#include "services/StoreRatingPlugins.h"
+#include "platform/engine/EngineFixture.h"
+#include "platform/store/KeyValueStore.h"
+#include "services/rating/ReviewManager.h"
+#include "services/rating/StoreLinks.h"
+#include "services/rating/StoreRatingPlugins.h"
 
 namespace qm::testing {
 namespace {

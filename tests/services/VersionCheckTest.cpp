@@ -10,13 +10,13 @@
 
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
+#include "platform/app/LinkLauncher.h"
 #include "platform/base/Log.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/standins/VersionFeed.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/app/LinkLauncher.h"
-#include "services/UpdateManager.h"
-#include "services/VersionNumber.h"
+#include "services/version/UpdateManager.h"
+#include "services/version/VersionNumber.h"
 #include "support/TempFolder.h"
 
 namespace qm::testing {

@@ -20,13 +20,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/EngineSystem.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/Biquad.h"
 #include "platform/audio/Limiter.h"
 #include "platform/audio/MixerConfig.h"
 #include "platform/audio/MixerVoice.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/audio/synth/Biquad.h"
+#include "platform/engine/EngineSystem.h"
 
 namespace qm {
 

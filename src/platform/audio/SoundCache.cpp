@@ -7,7 +7,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "platform/audio/SoundSynth.h"
+#include "platform/audio/synth/SoundSynth.h"
 
 namespace qm {
 namespace {

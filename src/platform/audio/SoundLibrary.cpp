@@ -5,8 +5,8 @@
 #include <future>
 #include <sstream>
 
+#include "platform/audio/synth/SoundSynth.h"
 #include "platform/base/Log.h"
-#include "platform/audio/SoundSynth.h"
 
 namespace qm {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/camera/Camera.h"
 
-#include "platform/ui/PointerEvents.h"
+#include "platform/ui/events/PointerEvents.h"
 
 #include <algorithm>
 #include <cmath>

@@ -20,7 +20,7 @@
 #include "platform/draw/DrawList.h"
 #include "platform/draw/QuadTessellator.h"
 #include "platform/draw/ScreenEffectRenderer.h"
-#include "platform/draw/SoftwarePicture.h"
+#include "platform/draw/software/SoftwarePicture.h"
 
 struct SDL_Vertex;
 

@@ -4,7 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/localisation/TextFormat.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace qm {
 

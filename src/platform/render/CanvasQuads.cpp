@@ -4,12 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/draw/Letterbox.h"
 #include "platform/draw/SpriteAtlas.h"
-#include "platform/draw/TextRenderer.h"
+#include "platform/draw/text/TextRenderer.h"
 #include "platform/render/ScreenTrim.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/WorldProjection.h"
-#include "platform/draw/Letterbox.h"
 
 namespace qm {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/draw/DrawList.h"
 #include "platform/render/CanvasGraphics.h"
 #include "platform/ui/DrawLayer.h"
-#include "platform/ui/OverlayLabels.h"
+#include "platform/ui/widgets/OverlayLabels.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 
 #include "platform/draw/QuadRenderer.h"
 #include "platform/draw/SpriteAtlas.h"
-#include "platform/draw/TextRenderer.h"
+#include "platform/draw/text/TextRenderer.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace qm {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/draw/FontCatalog.h"
+#include "platform/draw/text/FontCatalog.h"
 
 namespace qm {
 namespace {

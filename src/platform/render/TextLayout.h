@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/base/Math.h"
-#include "platform/draw/TextShaper.h"
+#include "platform/draw/text/TextShaper.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/TextAnchor.h"
 

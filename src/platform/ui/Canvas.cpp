@@ -4,12 +4,12 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/camera/Camera.h"
 #include "platform/ui/CanvasRegistry.h"
+#include "platform/ui/events/UIEventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UIEventSystem.h"
 
 namespace qm {
 namespace {

@@ -8,11 +8,11 @@
 
 #include <optional>
 
-#include "platform/engine/Component.h"
 #include "platform/base/Math.h"
 #include "platform/camera/Ray.h"
+#include "platform/engine/Component.h"
 #include "platform/ui/DrawLayer.h"
-#include "platform/ui/RaycastTargetList.h"
+#include "platform/ui/events/RaycastTargetList.h"
 
 namespace qm {
 

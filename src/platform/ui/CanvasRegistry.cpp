@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/Canvas.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/widgets/ScrollRect.h"
 
 namespace qm {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/GameObject.h"
 #include "platform/camera/Camera.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RaycastTargetList.h"
+#include "platform/ui/events/RaycastTargetList.h"
 
 namespace qm {
 namespace {

@@ -6,10 +6,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
+#include "platform/ui/widgets/Graphic.h"
+#include "platform/ui/widgets/RectMask2D.h"
+#include "platform/ui/widgets/Selectable.h"
 
 namespace qm {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/audio/SoundSynth.h"
+#include "platform/audio/synth/SoundSynth.h"
 
 namespace qm::testing {
 namespace {

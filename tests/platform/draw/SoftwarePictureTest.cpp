@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "HeadlessDrawing.h"
-#include "platform/draw/BandWorkers.h"
-#include "platform/draw/SoftwareRaster.h"
-#include "platform/draw/TextRenderer.h"
+#include "platform/draw/software/BandWorkers.h"
+#include "platform/draw/software/SoftwareRaster.h"
+#include "platform/draw/text/TextRenderer.h"
 
 namespace qm::testing {
 namespace {

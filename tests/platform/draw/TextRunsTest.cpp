@@ -2,8 +2,8 @@
 // scripts, and the UTF-8 underneath.
 #include <gtest/gtest.h>
 
-#include "platform/draw/TextRuns.h"
-#include "platform/draw/Utf8.h"
+#include "platform/draw/text/TextRuns.h"
+#include "platform/draw/text/Utf8.h"
 
 namespace qm {
 namespace {

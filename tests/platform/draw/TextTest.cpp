@@ -7,8 +7,8 @@
 
 #include "HeadlessDrawing.h"
 #include "platform/base/Log.h"
-#include "platform/draw/TextRenderer.h"
-#include "platform/draw/TextShaper.h"
+#include "platform/draw/text/TextRenderer.h"
+#include "platform/draw/text/TextShaper.h"
 
 namespace qm::testing {
 namespace {

@@ -6,11 +6,11 @@
 #include "platform/render/SceneShot.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/OverlayLabels.h"
-#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/OverlayLabels.h"
+#include "platform/ui/widgets/RectMask2D.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace qm::testing {
 namespace {

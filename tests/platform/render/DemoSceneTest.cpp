@@ -12,9 +12,9 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SceneShot.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace qm::testing {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRegistry.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace qm::testing {
 namespace {

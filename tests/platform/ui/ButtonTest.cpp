@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/UIFixture.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/ScrollRect.h"
 
 namespace qm::testing {
 namespace {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectMask2D.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/UIFixture.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/RectMask2D.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace qm::testing {
 namespace {

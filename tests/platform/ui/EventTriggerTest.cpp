@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/EventTrigger.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/events/EventTrigger.h"
 #include "platform/ui/UIFixture.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/ScrollRect.h"
 
 namespace qm::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace qm::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/EngineFixture.h"
-#include "platform/ui/OverlayLabels.h"
+#include "platform/ui/widgets/OverlayLabels.h"
 
 namespace qm::testing {
 namespace {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/EngineFixture.h"
 #include "platform/camera/Camera.h"
-#include "platform/ui/PointerEvents.h"
 #include "platform/camera/PointerHitTester.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
+#include "platform/engine/EngineFixture.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/events/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace qm::testing {
 namespace {

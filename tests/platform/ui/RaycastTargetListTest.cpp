@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasRegistry.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectMask2D.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UIEventSystem.h"
-#include "platform/ui/UIRaycast.h"
+#include "platform/ui/events/UIEventSystem.h"
+#include "platform/ui/events/UIRaycast.h"
 #include "platform/ui/UIFixture.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/RectMask2D.h"
+#include "platform/ui/widgets/Text.h"
 
 namespace qm::testing {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Image.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIFixture.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/ScrollRect.h"
 
 namespace qm::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Slider.h"
 #include "platform/ui/UIFixture.h"
+#include "platform/ui/widgets/Slider.h"
 
 namespace qm::testing {
 namespace {

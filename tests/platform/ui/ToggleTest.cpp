@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Image.h"
-#include "platform/ui/Toggle.h"
-#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIFixture.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Toggle.h"
+#include "platform/ui/widgets/ToggleGroup.h"
 
 namespace qm::testing {
 namespace {

@@ -1,0 +1,59 @@
+// DailyRewardManager: the daily reward panel of the main menu. It shows the seven-step
+// calendar with today's step, pays it once (or, after a rewarded video, `videoMultiplier`
+// times), moves the calendar on a step and stamps the days collected so far.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "economy/dailyreward/DailyRewardCalendar.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+
+namespace qm {
+
+class Animator;
+class Image;
+class MainMenuManager;
+class Text;
+class WarningPopup;
+
+class DailyRewardManager : public ComponentOf<DailyRewardManager> {
+ public:
+  std::vector<Ref<Animator>> dayMarkers;  // seven, in day order; trigger "collected"
+  std::vector<Ref<Text>> rewardValueTexts;
+  int currentRewardDay = 0;
+  Ref<MainMenuManager> _mainMenuManager;
+  int videoMultiplier = 1;
+  Ref<Text> currentDayText;
+  Ref<Text> currentRewardText;
+  Ref<Image> rewardImage;
+  std::string eraserSprite = "eraser";
+  std::string coinSprite = "coin";
+  Ref<Text> multiplyButtonText;
+  Ref<Animator> pathAnimation;  // trigger "ShowPath"
+  Ref<WarningPopup> warningPopup;
+  DailyRewardCalendar calendar;
+
+  void ShowDailyReward(bool automatic, MainMenuManager* mainMenuManager);
+  // The two collect buttons: once, or with the video multiplier.
+  void GiveReward(bool multipliedReward);
+  // Pays and moves the calendar on.
+  void GiveRewardTimes(int rewardMultiplier);
+
+  CurrencyName GetDayRewardType(int day) const { return calendar.GetDayRewardType(day); }
+  int GetDayRewardAmount(int day) const { return calendar.GetDayRewardAmount(day); }
+
+  const MethodTable* Methods() const override;
+  void RemapReferences(const CloneMap& map) override;
+
+ private:
+  void CollectOnce() { GiveReward(false); }
+  void CollectWithVideo() { GiveReward(true); }
+  std::string RewardText(int day) const;
+  void OfferVideo();
+  void SayNoVideo(const char* messagePhrase);
+  void SetMusic(MainMenuMusicState state);
+};
+
+}  // namespace qm

@@ -1,0 +1,18 @@
+// Button: calls its onClick listeners when a press and its release both land on it,
+// while it is interactable.
+#pragma once
+
+#include "platform/ui/events/UIEvent.h"
+#include "platform/ui/widgets/Selectable.h"
+
+namespace qm {
+
+class Button : public ComponentOf<Button, Selectable> {
+ public:
+  UIEvent<> onClick;
+
+  void OnPointerClick(const PointerEventData& pointer) override;
+  void RemapReferences(const CloneMap& map) override;
+};
+
+}  // namespace qm

@@ -1,0 +1,186 @@
+// LevelManagerSetup: the level manager's templates, spawn points and table.
+#include "scenes/level/LevelManagerSetup.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "enemies/EnemyTemplates.h"
+#include "enemies/FieldTemplates.h"
+#include "levels/LevelJson.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorControllerCache.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/localisation/Localization.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
+#include "round/GameManager.h"
+#include "round/hud/RoundLayers.h"
+#include "round/hud/RoundWidgets.h"
+#include "round/LevelManager.h"
+#include "round/stars/StarTemplate.h"
+#include "services/rating/ReviewManager.h"
+
+#ifndef QM_SOURCE_ASSETS
+#error "QM_SOURCE_ASSETS must name the assets folder"
+#endif
+
+namespace qm {
+namespace {
+
+// Three cloud lanes high over the field and four tree plots on the ground, spread so that
+// no two clouds or trees of one level stand on top of each other.
+constexpr float kCloudPointsX[] = {-6.0f, 0.0f, 6.0f};
+constexpr float kCloudPointsY = 9.5f;
+constexpr float kTreePointsX[] = {-7.0f, -2.5f, 2.5f, 7.0f};
+constexpr float kTreePointsY = -1.5f;
+
+template <size_t N>
+std::vector<Ref<GameObject>> SpawnPoints(Scene& scene, GameObject& parent, const char* name, const float (&xs)[N],
+                                         float y) {
+  std::vector<Ref<GameObject>> points;
+  for (size_t i = 0; i < N; ++i) {
+    GameObject& point = scene.CreateObject(std::string(name) + " " + std::to_string(i), &parent);
+    point.transform().localPosition = Vec3(xs[i], y, 0.0f);
+    points.emplace_back(point);
+  }
+  return points;
+}
+
+std::vector<LevelClass> FallbackTable() { return {LevelClass{}}; }
+
+Button& CaptionedButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, const std::string& caption) {
+  const Vec2 size(520.0f, 100.0f);
+  GameObject& object = Widget(scene, parent, name, at, size);
+  object.AddComponent<Image>().sprite = "button";
+  Button& button = object.AddComponent<Button>();
+  Label(scene, object, "Caption", Vec2(0.0f), size, caption, 44);
+  return button;
+}
+
+// The banner that names each level as it starts, and the last wave.
+void BuildLevelTitle(Scene& scene, GameObject& canvas, LevelManager& levels) {
+  GameObject& banner = Widget(scene, canvas, "Level Title", Vec2(0.0f, 420.0f), Vec2(760.0f, 180.0f));
+  banner.AddComponent<Image>().sprite = "panel";
+  levels.levelTitleText = Label(scene, banner, "Text", Vec2(0.0f), Vec2(720.0f, 160.0f), "", 72);
+  levels.levelTitleAnimator = banner.AddComponent<Animator>(AnimatorAsset("popup_panel.json"));
+  banner.SetActive(false);
+}
+
+void BuildSkipLevelButton(Scene& scene, GameObject& canvas, LevelManager& levels) {
+  GameObject& object = Widget(scene, canvas, "Skip Level", Vec2(-380.0f, 860.0f), Vec2(220.0f, 90.0f));
+  object.AddComponent<Image>().sprite = "button";
+  object.AddComponent<Button>().onClick.AddCall(levels, "SkipLevel");
+  Label(scene, object, "Caption", Vec2(0.0f), Vec2(220.0f, 90.0f), ">>", 44);
+  object.SetActive(false);
+  levels.skipLevelButton = object;
+}
+
+// The answers close the panel through the review logic; in a round they also let the
+// round go on, since the level waits for them.
+void BuildRateReviewPanel(Scene& scene, GameObject& panel, LevelManager& levels, GameManager& round) {
+  Localization& words = scene.engine().System<Localization>();
+  // `panel` may be the shade of a popup: the request is drawn on a sheet of its own on it.
+  ReviewManager& review = panel.AddComponent<ReviewManager>();
+  Animator& animator = panel.AddComponent<Animator>(AnimatorAsset("popup_panel.json"));
+  animator.unscaledTime = true;  // the round stands paused behind it
+  review.myAnimator = animator;
+  GameObject& sheet = Widget(scene, panel, "Sheet", Vec2(0.0f), Vec2(820.0f, 760.0f));
+  sheet.AddComponent<Image>().sprite = "panel";
+  Label(scene, sheet, "Title", Vec2(0.0f, 210.0f), Vec2(700.0f, 140.0f), words.Translate("Rate Review/Title"), 46);
+
+  GameObject& buttons = Widget(scene, sheet, "Buttons", Vec2(0.0f, -60.0f), Vec2(800.0f, 400.0f));
+  review.buttonsGroup = buttons;
+  const auto goOn = [&](Button& button) {
+    button.onClick.AddCall(round, "resumeGame");
+    button.onClick.AddCall(levels, "NextLevel");
+  };
+  CaptionedButton(scene, buttons, "Rate Now", Vec2(0.0f, 120.0f), words.Translate("Rate Review/Rate Now"))
+      .onClick.AddCall(review, "HandleRateReview", ReviewManager::RateNow);
+  Button& later = CaptionedButton(scene, buttons, "Later", Vec2(0.0f, 0.0f), words.Translate("Rate Review/Later"));
+  later.onClick.AddCall(review, "HandleRateReview", ReviewManager::Later);
+  goOn(later);
+  Button& never = CaptionedButton(scene, buttons, "Never", Vec2(0.0f, -120.0f), words.Translate("Rate Review/Never"));
+  never.onClick.AddCall(review, "HandleRateReview", ReviewManager::Never);
+  goOn(never);
+
+  review.pleaseWait =
+      Label(scene, sheet, "Please Wait", Vec2(0.0f, 0.0f), Vec2(740.0f, 120.0f), words.Translate("Rate Review/Please Wait"), 44)
+          .gameObject();
+  Button& done = CaptionedButton(scene, sheet, "Done", Vec2(0.0f, -180.0f), words.Translate("Rate Review/Done"));
+  done.onClick.AddCall(review, "Close");
+  goOn(done);
+  review.doneButton = done.gameObject();
+  review.pleaseWait->SetActive(false);
+  review.doneButton->SetActive(false);
+}
+
+}  // namespace
+
+std::filesystem::path DesignedLevelsFile() {
+  return std::filesystem::path(QM_SOURCE_ASSETS) / "levels" / "designed.json";
+}
+
+std::vector<LevelClass> LoadDesignedLevels(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) {
+    Log::Error("levels: cannot read ", file.string(), "; every level is built by rule");
+    return FallbackTable();
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<LevelClass> levels;
+  if (const std::optional<std::string> problem = LevelsFromJson(text.str(), levels)) {
+    Log::Error("levels: ", file.string(), ": ", *problem, "; every level is built by rule");
+    return FallbackTable();
+  }
+  if (levels.empty()) {
+    Log::Error("levels: ", file.string(), " holds no level; every level is built by rule");
+    return FallbackTable();
+  }
+  return levels;
+}
+
+LevelContent BuildLevelContent(Scene& scene, const std::filesystem::path& designedLevels) {
+  LevelContent content;
+  content.enemyPrefabs.resize(kEnemyTypeCount);
+  BuildGroundEnemyTemplates(scene, content.enemyPrefabs);
+  BuildFieldEnemyTemplates(scene, content.enemyPrefabs);
+  content.starPrefab = scene.AddTemplate(MakeStarTemplate(scene));
+  content.pointIndicator = BuildOffScreenIndicator(scene);
+  GameObject& points = scene.CreateObject("Spawn Points");
+  content.cloudSpawnPoints = SpawnPoints(scene, points, "Cloud Spawn Point", kCloudPointsX, kCloudPointsY);
+  content.treeSpawnPoints = SpawnPoints(scene, points, "Tree Spawn Point", kTreePointsX, kTreePointsY);
+  content.levels = LoadDesignedLevels(designedLevels);
+  return content;
+}
+
+void SetUpLevelManager(Scene& scene, LevelManager& levels, GameManager& round,
+                       const std::filesystem::path& designedLevels) {
+  LevelContent content = BuildLevelContent(scene, designedLevels);
+  levels.enemyPrefabs = std::move(content.enemyPrefabs);
+  levels.starPrefab = content.starPrefab;
+  levels.pointIndicator = content.pointIndicator;
+  levels.cloudSpawnPoints = std::move(content.cloudSpawnPoints);
+  levels.treeSpawnPoints = std::move(content.treeSpawnPoints);
+  levels.Levels = std::move(content.levels);
+  levels.gameManager = round;
+
+  GameObject& canvas = scene.CreateObject("Level Canvas");
+  canvas.AddComponent<Canvas>().drawLayer = RoundLayer::Banners;
+  BuildLevelTitle(scene, canvas, levels);
+  BuildSkipLevelButton(scene, canvas, levels);
+  if (GameObject* panel = round.rateReviewPanel.get()) {
+    BuildRateReviewPanel(scene, *panel, levels, round);
+  } else {
+    Log::Warning("scene \"", scene.name(), "\": no rating panel; a rating request would leave the round paused");
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,242 @@
+// The scene "Level": the objects of a round and their wiring.
+#include "scenes/level/LevelScene.h"
+
+#include "core/DataStorage.h"
+
+#include "autopilot/Autopilot.h"
+#include "core/PluginManager.h"
+#include "enemies/relays/AnimationCustomEvents.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorControllerCache.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Log.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/ColorCorrection.h"
+#include "platform/camera/Vignette.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/widgets/Text.h"
+#include "round/AudioManager.h"
+#include "round/CameraController.h"
+#include "round/GameManager.h"
+#include "round/head/EnergyBarController.h"
+#include "round/head/HeadTemplates.h"
+#include "round/head/ItemManager.h"
+#include "round/hud/RoundLayers.h"
+#include "round/hud/RoundWidgets.h"
+#include "round/hud/Toast.h"
+#include "round/LevelManager.h"
+#include "round/results/GameOverScript.h"
+#include "scenes/level/LevelManagerSetup.h"
+#include "scenes/level/LevelScenePanels.h"
+#include "scenes/level/LevelSceneTunables.h"
+
+namespace qm {
+namespace {
+
+constexpr float kWorldCanvasScale = 0.01f;  // world units per canvas unit
+constexpr int kHeadCount = 9;
+constexpr int kEyesSortingOrder = 6;  // just over the head's body
+
+void AddBackdropLayer(Scene& scene, const char* name, const char* sprite, Vec3 at, Vec3 scale, int order) {
+  GameObject& layer = scene.CreateObject(name);
+  layer.transform().localPosition = at;
+  layer.transform().localScale = scale;
+  layer.AddComponent<SpriteRenderer>(sprite).sortingOrder = order;
+}
+
+// The world behind and below the field: the paper sky, clouds and hills farther back (the
+// perspective camera moves them less than the field: parallax), the ground line, and the
+// soil under it down past the bottom of the widest view. All pale, so the threats stand out.
+void BuildBackdrop(Scene& scene) {
+  AddBackdropLayer(scene, "Paper", "paper_background", Vec3(0.0f, 6.0f, 2.0f), Vec3(26.0f, 18.0f, 1.0f), -10);
+  AddBackdropLayer(scene, "Sky Clouds", "sky_clouds", Vec3(0.0f, 19.0f, 14.0f), Vec3(18.0f, 18.0f, 1.0f), -9);
+  AddBackdropLayer(scene, "Far Hills", "far_hills", Vec3(0.0f, 2.6f, 8.0f), Vec3(22.0f, 22.0f, 1.0f), -8);
+  AddBackdropLayer(scene, "Soil", "ground_soil", Vec3(0.0f, -5.4f, 0.0f), Vec3(14.0f, 11.0f, 1.0f), -6);
+  AddBackdropLayer(scene, "Ground", "ground_line", Vec3(0.0f), Vec3(26.0f, 1.0f, 1.0f), -5);
+}
+
+Camera& BuildCamera(Scene& scene, GameManager& round, const LevelSceneTunables& tunables) {
+  const LevelSceneTunables::CameraValues& values = tunables.camera;
+  GameObject& rig = scene.CreateObject("Camera Rig");
+  rig.transform().localPosition = values.startPosition;
+  GameObject& lens = scene.CreateObject("Game Camera", &rig);
+  lens.tag = Camera::kMainCameraTag;
+  Camera& camera = lens.AddComponent<Camera>();
+  camera.fieldOfView = values.fieldOfView;
+  lens.AddComponent<Animator>(AnimatorAsset("game_camera.json"));
+  Vignette& vignette = lens.AddComponent<Vignette>();
+  vignette.intensity = tunables.vignette.intensity;
+  vignette.smoothness = tunables.vignette.smoothness;
+  vignette.color = Vec4(tunables.vignette.color, 1.0f);
+  vignette.chromaticAberration = tunables.vignette.chromaticAberration;
+  lens.AddComponent<ColorCorrection>().SetEnabled(false);  // the inversion's look, when it comes
+
+  CameraController& follow = rig.AddComponent<CameraController>();
+  follow.cam = camera;
+  follow.cameraHorizontalFollow = values.cameraHorizontalFollow;
+  follow.cameraRotationFollow = values.cameraRotationFollow;
+  follow.cameraMotionSpeed = values.cameraMotionSpeed;
+  follow.cameraRotationSpeed = values.cameraRotationSpeed;
+
+  round.gameCamera = camera;
+  round.vignetteEffect = vignette;
+  round.cameraController = follow;
+  return camera;
+}
+
+AudioSource& AddSource(Scene& scene, GameObject& parent, const char* name, const char* group, ClipPtr clip,
+                       bool playNow) {
+  AudioSource& source = scene.CreateObject(name, &parent).AddComponent<AudioSource>();
+  source.outputGroup = group;
+  source.loop = clip != nullptr;
+  source.clip = std::move(clip);
+  source.playOnAwake = playNow;
+  return source;
+}
+
+void BuildAudio(Scene& scene, GameManager& round) {
+  SoundLibrary& sounds = scene.engine().System<AudioMixer>().sounds();
+  GameObject& object = scene.CreateObject("Audio Manager");
+  AudioManager& audio = object.AddComponent<AudioManager>();
+  audio.musicAudioSource = AddSource(scene, object, "Game Music", "Game Music", sounds.Get("round_music"), true);
+  audio.invertMusicAudioSource =
+      AddSource(scene, object, "Invert Music", "Invert Music", sounds.Get("invert_music"), false);
+  audio.sfxAudioSource = AddSource(scene, object, "Sound Effects", "Game SFX", nullptr, false);
+  audio.gameManager = round;
+  round.audioManager = audio;
+}
+
+GameObject& BuildCanvas(Scene& scene, const char* name, bool world, Camera& camera, DrawLayer layer) {
+  GameObject& object = scene.CreateObject(name);
+  Canvas& canvas = object.AddComponent<Canvas>();
+  canvas.drawLayer = layer;
+  if (world) {
+    canvas.renderMode = CanvasRenderMode::WorldSpace;
+    canvas.worldCamera = camera;
+    object.transform().localScale = Vec3(kWorldCanvasScale, kWorldCanvasScale, 1.0f);
+    RectTransform::Of(object).sizeDelta = Vec2(1800.0f, 1200.0f);
+  }
+  return object;
+}
+
+// Every head gets its "Eyes": patches over its drawn eyes, driven through the eye relay
+// (AnimationCustomEvents' eyesAnimator) when the head is hit, dies and revives. They sit on
+// the body, so they turn, flip and tumble with it.
+void GiveHeadItsEyes(GameObject& head) {
+  GameObject* body = head.FindChild("Body");
+  GameObject& eyes = (body ? *body : head).CreateChild("Eyes");
+  eyes.transform().localPosition = Vec3(0.0f, 0.02f, 0.0f);
+  eyes.transform().localScale = Vec3(0.0f);  // until the eyes animator says otherwise
+  eyes.AddComponent<SpriteRenderer>("eyes_dead").sortingOrder = kEyesSortingOrder;
+  Animator& animator = eyes.AddComponent<Animator>(AnimatorAsset("eyes.json"));
+  eyes.AddComponent<AnimationCustomEvents>().eyesAnimator = animator;
+}
+
+void BuildTemplates(Scene& scene, GameManager& round) {
+  BuildHeadTemplates(scene);
+  BuildFollowerTemplates(scene);
+  for (int i = 0; i < kHeadCount; ++i) {
+    GameObject* head = scene.FindTemplate(HeadTemplateName(static_cast<CharacterNames>(i)));
+    if (!head) Log::Error("scene \"Level\": no head template \"", HeadTemplateName(static_cast<CharacterNames>(i)), "\"");
+    else GiveHeadItsEyes(*head);
+    round.playerPrefabs.emplace_back(head);
+  }
+  ItemManager& items = CreateItemManager(scene);
+  items.gameManager = round;
+  round.itemManager = items;
+
+  auto hole = GameObject::CreateTemplate("Paper Hole");
+  hole->transform().localScale = Vec3(1.4f, 1.4f, 1.0f);
+  SpriteRenderer& torn = hole->AddComponent<SpriteRenderer>("particle_dot");
+  torn.color = Vec4(0.12f, 0.1f, 0.08f, 1.0f);
+  torn.sortingOrder = 4;
+  round.paperHolePrefab = scene.AddTemplate(std::move(hole));
+
+  auto bonus = GameObject::CreateTemplate("Bonus Score Text");
+  RectTransform::Of(*bonus).sizeDelta = Vec2(240.0f, 80.0f);
+  Text& text = bonus->AddComponent<Text>();
+  text.text = "+0";
+  text.fontSize = 56;
+  text.alignment = TextAnchor::MiddleCenter;
+  bonus->AddComponent<Animator>(AnimatorAsset("bonus_text.json"));
+  scene.AddTemplate(std::move(bonus));
+  round.bonusScoreText = text;
+}
+
+}  // namespace
+
+void BuildLevelScene(Scene& scene, const LaunchSettings& settings) {
+  // --level: once per run, so a restarted round goes on from the level reached.
+  static bool startLevelSaved = false;
+  if (settings.startLevel >= 0 && !startLevelSaved) {
+    DataStorage::SaveLastLevel(settings.startLevel);
+    startLevelSaved = true;
+  }
+  if (!PluginManager::adsPlugin || !PluginManager::socialPlugin) {
+    [[maybe_unused]] const PluginManager registry(settings.target);
+  }
+  BuildLevelScene(scene, LevelSceneTunables::Load(LevelSceneTunables::DefaultFile()));
+  if (settings.autoplay) {
+    GameManager* round = scene.FindObjectOfType<GameManager>();
+    Autopilot& pilot = scene.CreateObject("Autopilot").AddComponent<Autopilot>();
+    pilot.gameManager = round;
+    pilot.careless = settings.autoplayCareless;
+  }
+}
+
+void BuildLevelScene(Scene& scene, const LevelSceneTunables& tunables) { BuildRound(scene, tunables, true); }
+
+GameManager& BuildRound(Scene& scene, const LevelSceneTunables& tunables, bool withLevels) {
+  using namespace level_scene;
+  BuildBackdrop(scene);
+  GameManager& round = scene.CreateObject("Game Manager").AddComponent<GameManager>();
+  round.interstitialAdsInterval = tunables.interstitialAdsInterval;
+  round.interstitialAdsMinLevelToShow = tunables.interstitialAdsMinLevelToShow;
+  round.reviveTime = tunables.reviveTime;
+  BuildTemplates(scene, round);
+
+  LevelManager* levels = nullptr;
+  if (withLevels) {
+    levels = &scene.CreateObject("Level Manager").AddComponent<LevelManager>();
+    levels->gameManager = round;
+    round.levelManager = *levels;
+  }
+
+  Camera& camera = BuildCamera(scene, round, tunables);
+  BuildAudio(scene, round);
+
+  EnergyBarController& bar = CreateEnergyBar(scene);
+  bar.offset = tunables.energyBar.offset;
+  bar.damping = tunables.energyBar.damping;
+  if (Canvas* own = bar.gameObject().GetComponent<Canvas>()) own->worldCamera = camera;
+  round.energyBarController = bar;
+
+  // One canvas per layer of the round's screen, bottom first (see RoundLayers.h).
+  round.worldCanvas = BuildCanvas(scene, "World Canvas", true, camera, RoundLayer::FieldEffects);
+  GameObject& roundUI = BuildCanvas(scene, "Round UI Canvas", false, camera, RoundLayer::RoundUI);
+  BuildScore(scene, roundUI, round);
+  BuildPauseButton(scene, roundUI, round);
+  GameObject& banners = BuildCanvas(scene, "Banner Canvas", false, camera, RoundLayer::Banners);
+  BuildNotification(scene, banners, round);
+  GameObject& popups = BuildCanvas(scene, "Popup Canvas", false, camera, RoundLayer::Popups);
+  BuildCataloguePopup(scene, popups, round);
+  round.rateReviewPanel = BuildRateReviewPopup(scene, popups);
+  Toast& toast = BuildToast(scene, popups);  // last: a message shows over the popups too
+  // The pause and results panels stand in the world beside the head; the revive offer on the screen.
+  GameObject& worldPanels = BuildCanvas(scene, "Panel World Canvas", true, camera, RoundLayer::Panels);
+  BuildPausePanel(scene, worldPanels, round);
+  round.gameoverPanelLeft = BuildResultsPanel(scene, worldPanels, round, toast, "Results Left", -1.0f);
+  round.gameoverPanelRight = BuildResultsPanel(scene, worldPanels, round, toast, "Results Right", 1.0f);
+  GameObject& screenPanels = BuildCanvas(scene, "Panel Canvas", false, camera, RoundLayer::Panels);
+  BuildRevivePanel(scene, screenPanels, round, tunables.reviveTime);
+  if (levels) SetUpLevelManager(scene, *levels, round, DesignedLevelsFile());
+  BuildLoadingCurtain(scene, BuildCanvas(scene, "Curtain Canvas", false, camera, RoundLayer::Curtain), round);
+  return round;
+}
+
+}  // namespace qm

@@ -1,0 +1,70 @@
+#include "scenes/startup/TGFInitScene.h"
+
+#include "core/PluginManager.h"
+#include "menus/overlays/LoadingCurtain.h"
+#include "menus/panels/MenuFocus.h"
+#include "menus/panels/MenuWidgets.h"
+#include "platform/animation/Animator.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/Scene.h"
+#include "platform/localisation/FixedText.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
+#include "platform/ui/widgets/Toggle.h"
+#include "round/hud/RoundWidgets.h"
+#include "scenes/startup/StartTitle.h"
+#include "startup/Initialize.h"
+
+namespace qm {
+namespace {
+
+// A paper box with its tick and the switch's name beside it.
+Toggle& Switch(Scene& scene, GameObject& canvas, const char* name, const char* caption, float y) {
+  GameObject& row = Widget(scene, canvas, name, Vec2(0.0f, y), Vec2(720.0f, 120.0f));
+  GameObject& box = Widget(scene, row, "Box", Vec2(-300.0f, 0.0f), Vec2(100.0f, 100.0f));
+  Image& paper = box.AddComponent<Image>();
+  paper.sprite = "panel";
+  Toggle& toggle = box.AddComponent<Toggle>();
+  Image& tick = Widget(scene, box, "Tick", Vec2(0.0f), Vec2(70.0f, 70.0f)).AddComponent<Image>();
+  tick.sprite = "focus_tick";
+  toggle.graphic = tick;
+  Text& label = Label(scene, row, "Caption", Vec2(60.0f, 0.0f), Vec2(560.0f, 100.0f), caption, 48);
+  label.alignment = TextAnchor::MiddleLeft;
+  label.gameObject().AddComponent<FixedText>();
+  return toggle;
+}
+
+}  // namespace
+
+void BuildTGFInitScene(Scene& scene) {
+  GameObject& lens = scene.CreateObject("Launcher Camera");
+  lens.tag = Camera::kMainCameraTag;
+  lens.AddComponent<Camera>().orthographic = true;
+  GameObject& canvas = ScreenCanvas(scene, "Launcher Canvas", 0);
+  BuildTitleCard(scene, canvas);
+
+  TGFInit& launcher = scene.CreateObject("TGFInit").AddComponent<TGFInit>();
+  // Developer switches are for developers: the labels stay in English.
+  launcher.godModeToggle = Switch(scene, canvas, "God Mode", "God mode", -160.0f);
+  launcher.unlimitedToggle = Switch(scene, canvas, "Unlimited", "Unlimited coins", -300.0f);
+  launcher.freshGameToggle = Switch(scene, canvas, "Fresh Game", "Fresh game", -440.0f);
+  Button& start = PaperButton(scene, canvas, "Start Button", Vec2(0.0f, -640.0f), Vec2(480.0f, 130.0f), "Start", 56);
+  CaptionOf(start).gameObject().AddComponent<FixedText>();
+  start.onClick.AddCall(launcher, "SetOptions");
+  start.onClick.AddCall(launcher, "StartGame");
+  MenuFocus& focus = launcher.gameObject().AddComponent<MenuFocus>();
+  for (Toggle* toggle : {launcher.godModeToggle.get(), launcher.unlimitedToggle.get(), launcher.freshGameToggle.get()})
+    focus.items.emplace_back(toggle->gameObject());
+  focus.items.emplace_back(start.gameObject());
+  focus.startIndex = 3;
+  GameObject& ring = Widget(scene, canvas, "Focus Ring", Vec2(0.0f), Vec2(500.0f, 150.0f));
+  ring.AddComponent<Image>().sprite = "focus_ring";
+  focus.marker = ring;
+  launcher.loadinImage = BuildLoadingCurtain(scene, false);
+  if (!PluginManager::adsPlugin) {
+    [[maybe_unused]] const PluginManager registry(PluginManager::targetAppStore);
+  }
+}
+
+}  // namespace qm
