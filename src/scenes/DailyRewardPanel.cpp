@@ -8,10 +8,11 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/engine/Scene.h"
+#include "platform/localisation/PhraseLabel.h"
+#include "platform/ui/UIBuilders.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
-#include "round/hud/RoundWidgets.h"
 
 namespace qm {
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIBuilders.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Slider.h"
@@ -20,7 +21,6 @@
 #include "round/AnalogJoystick.h"
 #include "round/dodger/DodgerBirdController.h"
 #include "round/GameManager.h"
-#include "round/hud/RoundWidgets.h"
 
 namespace qm {
 namespace {

@@ -15,11 +15,11 @@
 #include "platform/engine/Scene.h"
 #include "platform/localisation/Localization.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIBuilders.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Text.h"
-#include "round/hud/RoundWidgets.h"
 #include "scenes/ItemSelectionScene.h"
 
 namespace qm::item_selection {

@@ -21,13 +21,13 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIBuilders.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "round/head/CharacterItemManagerBase.h"
 #include "round/head/HeadTemplates.h"
 #include "round/head/ItemManager.h"
-#include "round/hud/RoundWidgets.h"
 
 namespace qm {
 namespace {

@@ -8,10 +8,10 @@
 #include "platform/engine/Scene.h"
 #include "platform/localisation/Localization.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UIBuilders.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
-#include "round/hud/RoundWidgets.h"
 
 namespace qm {
 

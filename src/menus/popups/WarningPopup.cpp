@@ -5,9 +5,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIBuilders.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
-#include "round/hud/RoundWidgets.h"
 
 namespace qm {
 namespace {

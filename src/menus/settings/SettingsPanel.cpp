@@ -16,11 +16,12 @@
 #include "platform/engine/Scene.h"
 #include "platform/localisation/FontSettings.h"
 #include "platform/localisation/LocalizedText.h"
+#include "platform/localisation/PhraseLabel.h"
+#include "platform/ui/UIBuilders.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/ui/widgets/Toggle.h"
-#include "round/hud/RoundWidgets.h"
 
 namespace qm {
 namespace {

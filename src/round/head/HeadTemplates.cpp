@@ -20,6 +20,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIBuilders.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "round/head/CharacterItemManagers.h"
@@ -28,7 +29,6 @@
 #include "round/head/ItemManager.h"
 #include "round/head/PlayerControllerBase.h"
 #include "round/hud/RoundLayers.h"
-#include "round/hud/RoundWidgets.h"
 
 namespace qm {
 

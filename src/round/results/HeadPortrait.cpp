@@ -4,8 +4,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIBuilders.h"
 #include "platform/ui/widgets/Image.h"
-#include "round/hud/RoundWidgets.h"
 
 namespace qm {
 namespace {

@@ -12,10 +12,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIBuilders.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "round/hud/RoundLayers.h"
-#include "round/hud/RoundWidgets.h"
 #include "round/stars/Star.h"
 #include "round/stars/StarManager.h"
 

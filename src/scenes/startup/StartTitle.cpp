@@ -7,9 +7,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/localisation/FixedText.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIBuilders.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
-#include "round/hud/RoundWidgets.h"
 
 namespace qm {
 

@@ -8,11 +8,11 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/Scene.h"
 #include "platform/localisation/FixedText.h"
+#include "platform/ui/UIBuilders.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/ui/widgets/Toggle.h"
-#include "round/hud/RoundWidgets.h"
 #include "scenes/startup/StartTitle.h"
 #include "startup/Initialize.h"
 

@@ -16,10 +16,10 @@
 #include "platform/input/Input.h"
 #include "platform/localisation/Localization.h"
 #include "platform/localisation/TextFormat.h"
+#include "platform/ui/UIBuilders.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
-#include "services/ServiceWidgets.h"
 
 namespace qm {
 namespace {
@@ -37,8 +37,7 @@ std::string Lower(std::string text) {
 }  // namespace
 
 HouseAdvertView& HouseAdvertView::Build(Scene& scene, GameObject& canvas) {
-  using namespace service_ui;
-  HouseAdvertView& view = canvas.AddComponent<HouseAdvertView>();
+    HouseAdvertView& view = canvas.AddComponent<HouseAdvertView>();
   GameObject& card = Widget(scene, canvas, "House Advert", Vec2(0.0f), Vec2(1080.0f, 1920.0f));
   Image& backdrop = card.AddComponent<Image>();  // takes every touch while the advert is up
   backdrop.color = Vec4(0.13f, 0.12f, 0.16f, 0.72f);
@@ -47,12 +46,12 @@ HouseAdvertView& HouseAdvertView::Build(Scene& scene, GameObject& canvas) {
   GameObject& sheet = Widget(scene, card, "Sheet", Vec2(0.0f, -20.0f), Vec2(900.0f, 1380.0f));
   sheet.AddComponent<Image>().sprite = "panel";
   sheet.AddComponent<Button>().onClick.AddCall(view, "ClickCard");
-  Picture(scene, sheet, "Ribbon", Vec2(0.0f, 560.0f), Vec2(640.0f, 240.0f), "advert_ribbon");
-  view.kindText = Label(scene, sheet, "Kind", Vec2(0.0f, 560.0f), Vec2(420.0f, 70.0f), 40);
-  view.picture = Picture(scene, sheet, "Picture", Vec2(0.0f, 170.0f), Vec2(560.0f, 560.0f), "advert_spinner");
-  view.titleText = Label(scene, sheet, "Title", Vec2(0.0f, -190.0f), Vec2(780.0f, 110.0f), 64);
-  view.bodyText = Label(scene, sheet, "Body", Vec2(0.0f, -320.0f), Vec2(760.0f, 140.0f), 42);
-  view.countdownText = Label(scene, sheet, "Countdown", Vec2(0.0f, -480.0f), Vec2(700.0f, 90.0f), 52);
+  Decoration(scene, sheet, "Ribbon", Vec2(0.0f, 560.0f), Vec2(640.0f, 240.0f), "advert_ribbon");
+  view.kindText = Label(scene, sheet, "Kind", Vec2(0.0f, 560.0f), Vec2(420.0f, 70.0f), "", 40);
+  view.picture = Decoration(scene, sheet, "Picture", Vec2(0.0f, 170.0f), Vec2(560.0f, 560.0f), "advert_spinner");
+  view.titleText = Label(scene, sheet, "Title", Vec2(0.0f, -190.0f), Vec2(780.0f, 110.0f), "", 64);
+  view.bodyText = Label(scene, sheet, "Body", Vec2(0.0f, -320.0f), Vec2(760.0f, 140.0f), "", 42);
+  view.countdownText = Label(scene, sheet, "Countdown", Vec2(0.0f, -480.0f), Vec2(700.0f, 90.0f), "", 52);
 
   Text* caption = nullptr;
   Button& control = CaptionButton(scene, card, "Control", Vec2(330.0f, 800.0f), Vec2(300.0f, 110.0f), caption);

@@ -12,16 +12,15 @@
 #include "platform/localisation/Localization.h"
 #include "platform/localisation/TextFormat.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIBuilders.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "platform/ui/widgets/Text.h"
-#include "services/ServiceWidgets.h"
 
 namespace qm {
 namespace {
 
-using namespace service_ui;
 
 constexpr float kRowHeight = 130.0f;
 constexpr Vec2 kListSize{880.0f, 1180.0f};
@@ -36,8 +35,8 @@ Panel BuildPanel(Scene& scene, GameObject& canvas, GameServiceViews& views, cons
   shade.AddComponent<Image>().color = Vec4(0.13f, 0.12f, 0.16f, 0.55f);  // the scene behind takes no touch
   GameObject& sheet = Widget(scene, shade, "Sheet", Vec2(0.0f), Vec2(980.0f, 1640.0f));
   sheet.AddComponent<Image>().sprite = "panel";
-  Picture(scene, sheet, "Icon", Vec2(-330.0f, 680.0f), Vec2(150.0f, 150.0f), sprite);
-  Label(scene, sheet, "Title", Vec2(60.0f, 680.0f), Vec2(640.0f, 110.0f), 68);
+  Decoration(scene, sheet, "Icon", Vec2(-330.0f, 680.0f), Vec2(150.0f, 150.0f), sprite);
+  Label(scene, sheet, "Title", Vec2(60.0f, 680.0f), Vec2(640.0f, 110.0f), "", 68);
   GameObject& list = Widget(scene, sheet, "List", Vec2(0.0f, -10.0f), kListSize);
   list.AddComponent<Image>().color = Vec4(1.0f, 1.0f, 1.0f, 0.0f);  // catches drags between rows
   ScrollRect& scroll = list.AddComponent<ScrollRect>();
@@ -88,7 +87,7 @@ void OpenAtTop(GameObject& rows) {
 
 Text& RowText(Scene& scene, GameObject& row, const char* name, float x, float width, int size, const std::string& text,
               TextAnchor anchor) {
-  Text& label = Label(scene, row, name, Vec2(x, 0.0f), Vec2(width, kRowHeight - 20.0f), size);
+  Text& label = Label(scene, row, name, Vec2(x, 0.0f), Vec2(width, kRowHeight - 20.0f), "", size);
   label.text = text;
   label.alignment = anchor;
   return label;
@@ -109,8 +108,8 @@ GameServiceViews& GameServiceViews::Build(Scene& scene, GameObject& canvas, cons
   GameObject& toast = Widget(scene, canvas, "Achievement Toast", Vec2(0.0f, -860.0f), Vec2(860.0f, 170.0f));
   toast.AddComponent<Image>().sprite = "panel";
   toast.GetComponent<Image>()->raycastTarget = false;
-  Picture(scene, toast, "Badge", Vec2(-340.0f, 0.0f), Vec2(130.0f, 130.0f), "achievement_badge");
-  views.toastText = Label(scene, toast, "Text", Vec2(70.0f, 0.0f), Vec2(680.0f, 150.0f), 44);
+  Decoration(scene, toast, "Badge", Vec2(-340.0f, 0.0f), Vec2(130.0f, 130.0f), "achievement_badge");
+  views.toastText = Label(scene, toast, "Text", Vec2(70.0f, 0.0f), Vec2(680.0f, 150.0f), "", 44);
   toast.SetActive(false);
   views.toast = toast;
   views.sounds = canvas.GetComponent<AudioSource>();
@@ -212,7 +211,7 @@ void GameServiceViews::FillAchievements() {
     const auto& a = all[i];
     const bool unlocked = !a.unlocked.empty();
     GameObject& row = Row(here, rows, static_cast<int>(i), static_cast<int>(all.size()));
-    Picture(here, row, "Badge", Vec2(-370.0f, 0.0f), Vec2(100.0f, 100.0f),
+    Decoration(here, row, "Badge", Vec2(-370.0f, 0.0f), Vec2(100.0f, 100.0f),
             unlocked ? "achievement_badge" : "achievement_locked");
     Text& name = RowText(here, row, "Name", -40.0f, 520.0f, 44, Translate("Achievements/" + a.id), TextAnchor::MiddleLeft);
     const std::string progress = unlocked ? Translate("Game Service/Unlocked")

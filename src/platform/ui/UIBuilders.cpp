@@ -1,4 +1,4 @@
-#include "services/ServiceWidgets.h"
+#include "platform/ui/UIBuilders.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -7,7 +7,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 
-namespace qm::service_ui {
+namespace qm {
 
 GameObject& Widget(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size) {
   GameObject& object = scene.CreateObject(name, &parent);
@@ -17,29 +17,36 @@ GameObject& Widget(Scene& scene, GameObject& parent, const std::string& name, Ve
   return object;
 }
 
-Text& Label(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, int fontSize) {
+Image& Picture(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& sprite) {
+  Image& image = Widget(scene, parent, name, at, size).AddComponent<Image>();
+  image.sprite = sprite;
+  image.preserveAspect = true;
+  return image;
+}
+
+Image& Decoration(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                  const std::string& sprite) {
+  Image& image = Picture(scene, parent, name, at, size, sprite);
+  image.raycastTarget = false;
+  return image;
+}
+
+Text& Label(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
+            int fontSize) {
   Text& label = Widget(scene, parent, name, at, size).AddComponent<Text>();
+  label.text = text;
   label.fontSize = fontSize;
   label.alignment = TextAnchor::MiddleCenter;
   label.color = kInk;
   return label;
 }
 
-Image& Picture(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
-               const std::string& sprite) {
-  Image& image = Widget(scene, parent, name, at, size).AddComponent<Image>();
-  image.sprite = sprite;
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
-
 Button& CaptionButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, Text*& caption) {
   GameObject& object = Widget(scene, parent, name, at, size);
   object.AddComponent<Image>().sprite = "button";
   Button& button = object.AddComponent<Button>();
-  caption = &Label(scene, object, "Caption", Vec2(0.0f), size, static_cast<int>(size.y * 0.45f));
+  caption = &Label(scene, object, "Caption", Vec2(0.0f), size, "", static_cast<int>(size.y * 0.45f));
   return button;
 }
 
-}  // namespace qm::service_ui
+}  // namespace qm

@@ -1,0 +1,26 @@
+#include "platform/localisation/PhraseLabel.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/localisation/Localization.h"
+#include "platform/localisation/LocalizedText.h"
+#include "platform/ui/UIBuilders.h"
+#include "platform/ui/widgets/Text.h"
+
+namespace qm {
+
+Text& PhraseLabel(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                  const std::string& phrase, int fontSize) {
+  return FollowPhrase(Label(scene, parent, name, at, size, "", fontSize), phrase);
+}
+
+Text& FollowPhrase(Text& label, const std::string& phrase) {
+  GameObject& object = label.gameObject();
+  label.text = label.engine().System<Localization>().Translate(phrase);
+  LocalizedText* follower = object.GetComponent<LocalizedText>();
+  if (!follower) follower = &object.AddComponent<LocalizedText>();
+  follower->phrase = phrase;
+  return label;
+}
+
+}  // namespace qm
