@@ -1,8 +1,8 @@
 // Every scene of the build, walked headless in each of the nine languages (and on the
 // CafeBazaar build, whose fixed labels are Persian): every label it builds or shows while the
 // autopilot plays is a translation in that language (or only numbers and signs), no phrase
-// falls back to English or to its name, and the font that draws the label has every
-// character of it.
+// falls back to English or to its name, the font that draws the label has every character of
+// it, and every piece the scene places by its layout file is in that file.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/PluginManager.h"
+#include "platform/base/Layout.h"
 #include "platform/base/Log.h"
 #include "platform/draw/text/TextShaper.h"
 #include "platform/draw/text/Utf8.h"
@@ -128,6 +129,7 @@ class SceneLanguageWalkTest : public ::testing::TestWithParam<WalkCase> {
     settings.autoplay = true;
     PluginManager::targetAppStore = settings.target;
     RegisterGameScenes(engine, settings);
+    Layout::ClearMisses();
     EXPECT_TRUE(engine.System<Localization>().SetCurrentLanguage(GetParam().language));
     EXPECT_TRUE(engine.LoadSceneNow(GetParam().scene));
     std::vector<SeenLabel> seen;
@@ -174,6 +176,7 @@ TEST_P(SceneLanguageWalkTest, EveryLabelIsATranslationInTheLanguageAndItsFontHas
     EXPECT_TRUE(translated) << label.path << " shows \"" << label.text << "\", which is no " << language
                             << " translation";
   }
+  for (const std::string& miss : Layout::Misses()) ADD_FAILURE() << "layout " << miss;
   for (const auto& [gapLanguage, phrase] : words.gaps())
     ADD_FAILURE() << "\"" << phrase << "\" has no " << gapLanguage << " text";
   if (GetParam().scene == kLevelSceneName) {

@@ -1,5 +1,6 @@
 #include "platform/localisation/PhraseLabel.h"
 
+#include "platform/base/Layout.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localisation/Localization.h"
@@ -12,6 +13,10 @@ namespace qm {
 Text& PhraseLabel(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                   const std::string& phrase, int fontSize) {
   return FollowPhrase(Label(scene, parent, name, at, size, "", fontSize), phrase);
+}
+
+Text& PhraseLabel(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& phrase) {
+  return PhraseLabel(scene, parent, piece.name(), piece.at(), piece.size(), phrase, piece.Int("fontSize"));
 }
 
 Text& FollowPhrase(Text& label, const std::string& phrase) {

@@ -9,11 +9,14 @@
 namespace qm {
 
 class GameObject;
+class LayoutNode;
 class Scene;
 class Text;
 
 Text& PhraseLabel(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                   const std::string& phrase, int fontSize);
+// Placed by a piece of a layout file, as the ui builders are.
+Text& PhraseLabel(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& phrase);
 // Makes an existing label show a phrase and follow a change of language.
 Text& FollowPhrase(Text& label, const std::string& phrase);
 

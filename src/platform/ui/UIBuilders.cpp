@@ -1,5 +1,6 @@
 #include "platform/ui/UIBuilders.h"
 
+#include "platform/base/Layout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/RectTransform.h"
@@ -47,6 +48,26 @@ Button& CaptionButton(Scene& scene, GameObject& parent, const std::string& name,
   Button& button = object.AddComponent<Button>();
   caption = &Label(scene, object, "Caption", Vec2(0.0f), size, "", static_cast<int>(size.y * 0.45f));
   return button;
+}
+
+GameObject& Widget(Scene& scene, GameObject& parent, const LayoutNode& piece) {
+  return Widget(scene, parent, piece.name(), piece.at(), piece.size());
+}
+
+Text& Label(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& text) {
+  return Label(scene, parent, piece.name(), piece.at(), piece.size(), text, piece.Int("fontSize"));
+}
+
+Image& Picture(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& sprite) {
+  return Picture(scene, parent, piece.name(), piece.at(), piece.size(), sprite);
+}
+
+Image& Decoration(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& sprite) {
+  return Decoration(scene, parent, piece.name(), piece.at(), piece.size(), sprite);
+}
+
+Button& CaptionButton(Scene& scene, GameObject& parent, const LayoutNode& piece, Text*& caption) {
+  return CaptionButton(scene, parent, piece.name(), piece.at(), piece.size(), caption);
 }
 
 }  // namespace qm

@@ -11,6 +11,7 @@ namespace qm {
 
 class Button;
 class GameObject;
+class LayoutNode;
 class Image;
 class Scene;
 class Text;
@@ -27,5 +28,14 @@ Image& Decoration(Scene& scene, GameObject& parent, const std::string& name, Vec
                   const std::string& sprite);
 // A paper button with its caption label as `caption`, the caption's size following the button's height.
 Button& CaptionButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, Text*& caption);
+
+
+// The same builders placed by a piece of a layout file: the object takes the piece's name, sits
+// at its "at" with its "size", and a label's font size is the piece's "fontSize".
+GameObject& Widget(Scene& scene, GameObject& parent, const LayoutNode& piece);
+Text& Label(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& text);
+Image& Picture(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& sprite);
+Image& Decoration(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& sprite);
+Button& CaptionButton(Scene& scene, GameObject& parent, const LayoutNode& piece, Text*& caption);
 
 }  // namespace qm
