@@ -261,8 +261,8 @@ void AddPanelFocus(Scene& scene, GameObject& panel, std::vector<Ref<GameObject>>
 void BuildPanels(Scene& scene, MainMenuManager& menu) {
   GameObject& canvas = ScreenCanvas(scene, "Panel Canvas", 10);
   std::vector<Ref<GameObject>> items;
-  GameObject& quit =
-      TwoButtonPanel(scene, canvas, menu, PanelsLayout()["Quit Panel"], "Main Menu/Quit?", "QuitGame", "HideQuitPanel", items);
+  GameObject& quit = TwoButtonPanel(scene, canvas, menu, PanelsLayout()["Quit Panel"], "Main Menu/Quit?", "QuitGame",
+                                    "HideQuitPanel", items);
   AddPanelFocus(scene, quit, items, 1);  // Enter on an open quit panel keeps the player
   menu.quitMessage = quit;
 
