@@ -1,13 +1,13 @@
 #include "scenes/CreditsScene.h"
 
 #include <fstream>
-#include <tuple>
 
 #include "menus/credits/CreditsManager.h"
 #include "menus/overlays/LoadingCurtain.h"
 #include "menus/panels/MenuFocus.h"
 #include "menus/panels/MenuWidgets.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Layout.h"
 #include "platform/base/Log.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Scene.h"
@@ -22,8 +22,42 @@
 namespace qm {
 namespace {
 
-constexpr float kLineHeight = 80.0f;
-constexpr float kViewHeight = 1400.0f;
+// The rolling list of the credits file's lines in its scroll view.
+ScrollRect& BuildCreditList(Scene& scene, GameObject& canvas, const LayoutNode& place, const CreditsFile& credits) {
+  GameObject& view = Widget(scene, canvas, place);
+  ScrollRect& scroll = view.AddComponent<ScrollRect>();
+  scroll.horizontal = false;
+  const float viewHeight = place.size().y;
+  const LayoutNode lines = place["Credit Lines"];
+  const float lineHeight = lines.Number("lineHeight");
+  // The list starts and ends with a screenful of paper, so it rolls in and out of sight.
+  const float height = lineHeight * static_cast<float>(credits.lines.size()) + viewHeight * 2.0f;
+  GameObject& content = Widget(scene, view, lines.name(), Vec2(0.0f), Vec2(lines.Number("width"), height));
+  RectTransform::Of(content).pivot = Vec2(0.5f, 1.0f);
+  RectTransform::Of(content).SetAnchoredPosition(Vec2(0.0f, viewHeight * 0.5f));
+  scroll.content = RectTransform::Of(content);
+  float y = height * 0.5f - viewHeight;
+  for (const CreditLine& line : credits.lines) {
+    const LayoutNode look = lines[line.heading ? "Heading" : "Line"];
+    Text& text = Label(scene, content, look.name(), Vec2(0.0f, y), Vec2(look.Number("width"), lineHeight), line.text,
+                       look.Int("fontSize"));
+    if (line.heading) text.color = Vec4(0.23f, 0.29f, 0.55f, 1.0f);
+    text.gameObject().AddComponent<FixedText>();  // the credits file is not translated
+    y -= lineHeight;
+  }
+  return scroll;
+}
+
+// Paper bands above and below the list cover the lines rolling in and out of it. (A
+// RectMask2D on the scroll view drops some of its labels entirely: see the report.)
+void BuildBand(Scene& scene, GameObject& canvas, const LayoutNode& place) {
+  GameObject& band = Widget(scene, canvas, place);
+  band.AddComponent<Image>().color = Vec4(0.96f, 0.93f, 0.86f, 1.0f);
+  const float height = place.size().y;
+  Widget(scene, band, "Rule", Vec2(0.0f, (place.at().y > 0 ? -0.5f : 0.5f) * height), place["Rule"].size())
+      .AddComponent<Image>()
+      .color = kInk;
+}
 
 }  // namespace
 
@@ -54,51 +88,26 @@ void BuildCreditsScene(Scene& scene) {
   GameObject& lens = scene.CreateObject("Credits Camera");
   lens.tag = Camera::kMainCameraTag;
   lens.AddComponent<Camera>().orthographic = true;
+  const LayoutNode place = Layout::Of("credits")["Credits Canvas"];
   GameObject& canvas = ScreenCanvas(scene, "Credits Canvas", 0);
-  GameObject& paper = Widget(scene, canvas, "Paper", Vec2(0.0f), Vec2(1080.0f, 1920.0f));
+  GameObject& paper = Widget(scene, canvas, place["Paper"]);
   paper.AddComponent<Image>().sprite = "paper_background";
   const CreditsFile credits = ReadCredits(DefaultCreditsFile());
-  GameObject& view = Widget(scene, canvas, "Credit Scroll", Vec2(0.0f, 20.0f), Vec2(960.0f, kViewHeight));
-  ScrollRect& scroll = view.AddComponent<ScrollRect>();
-  scroll.horizontal = false;
-  // The list starts and ends with a screenful of paper, so it rolls in and out of sight.
-  const float height = kLineHeight * static_cast<float>(credits.lines.size()) + kViewHeight * 2.0f;
-  GameObject& content = Widget(scene, view, "Credit Lines", Vec2(0.0f), Vec2(960.0f, height));
-  RectTransform::Of(content).pivot = Vec2(0.5f, 1.0f);
-  RectTransform::Of(content).SetAnchoredPosition(Vec2(0.0f, kViewHeight * 0.5f));
-  scroll.content = RectTransform::Of(content);
-  float y = height * 0.5f - kViewHeight;
-  for (const CreditLine& line : credits.lines) {
-    Text& text = Label(scene, content, line.heading ? "Heading" : "Line", Vec2(0.0f, y), Vec2(900.0f, kLineHeight),
-                       line.text, line.heading ? 60 : 46);
-    if (line.heading) text.color = Vec4(0.23f, 0.29f, 0.55f, 1.0f);
-    text.gameObject().AddComponent<FixedText>();  // the credits file is not translated
-    y -= kLineHeight;
-  }
-
-  // Paper bands above and below the list cover the lines rolling in and out of it. (A
-  // RectMask2D on the scroll view drops some of its labels entirely: see the report.)
-  for (const auto& [name, y, height] : {std::tuple{"Header", 840.0f, 240.0f}, std::tuple{"Footer", -830.0f, 260.0f}}) {
-    GameObject& band = Widget(scene, canvas, name, Vec2(0.0f, y), Vec2(1080.0f, height));
-    band.AddComponent<Image>().color = Vec4(0.96f, 0.93f, 0.86f, 1.0f);
-    Widget(scene, band, "Rule", Vec2(0.0f, (y > 0 ? -0.5f : 0.5f) * height), Vec2(1000.0f, 6.0f))
-        .AddComponent<Image>()
-        .color = kInk;
-  }
-  Label(scene, canvas, "Title", Vec2(0.0f, 820.0f), Vec2(900.0f, 130.0f), Phrase(scene, "Main Menu/Credits"), 84);
+  ScrollRect& scroll = BuildCreditList(scene, canvas, place["Credit Scroll"], credits);
+  BuildBand(scene, canvas, place["Header"]);
+  BuildBand(scene, canvas, place["Footer"]);
+  Label(scene, canvas, place["Title"], Phrase(scene, "Main Menu/Credits"));
 
   CreditsManager& manager = scene.CreateObject("Credits Manager").AddComponent<CreditsManager>();
   manager.creditScroll = scroll;
   manager.website = credits.website;
-  Button& back = PaperButton(scene, canvas, "Back Button", Vec2(-220.0f, -840.0f), Vec2(360.0f, 120.0f),
-                             Phrase(scene, "Main Menu/Back"));
+  Button& back = PaperButton(scene, canvas, place["Back Button"], Phrase(scene, "Main Menu/Back"));
   back.onClick.AddCall(manager, "GoToMainMenu");
-  Button& site = PaperButton(scene, canvas, "Website Button", Vec2(220.0f, -840.0f), Vec2(360.0f, 120.0f),
-                             Phrase(scene, "Credits/Website"));
+  Button& site = PaperButton(scene, canvas, place["Website Button"], Phrase(scene, "Credits/Website"));
   site.onClick.AddCall(manager, "VisitWebsite");
   MenuFocus& focus = manager.gameObject().AddComponent<MenuFocus>();
   focus.items = {Ref<GameObject>(back.gameObject()), Ref<GameObject>(site.gameObject())};
-  GameObject& ring = Widget(scene, canvas, "Focus Ring", Vec2(0.0f), Vec2(400.0f, 150.0f));
+  GameObject& ring = Widget(scene, canvas, place["Focus Ring"]);
   ring.AddComponent<Image>().sprite = "focus_ring";
   focus.marker = ring;
   manager.loadingImage = BuildLoadingCurtain(scene, true);

@@ -7,6 +7,7 @@
 #include "menus/panels/MenuWidgets.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
+#include "platform/base/Layout.h"
 #include "platform/engine/Scene.h"
 #include "platform/localisation/PhraseLabel.h"
 #include "platform/ui/UIBuilders.h"
@@ -19,7 +20,6 @@ namespace {
 
 // The reward a tap on "collect twice" pays, shown on its button.
 constexpr int kVideoMultiplier = 2;
-const Vec2 kDaySize{200.0f, 170.0f};
 
 Animator& UnscaledAnimator(GameObject& object, const char* file) {
   Animator& animator = object.AddComponent<Animator>(AnimatorAsset(file));
@@ -28,24 +28,29 @@ Animator& UnscaledAnimator(GameObject& object, const char* file) {
 }
 
 // One day of the calendar: its number, its reward, and the tick stamped once it is collected.
-void BuildDay(Scene& scene, GameObject& row, DailyRewardManager& reward, int day, Vec2 at) {
-  GameObject& card = Widget(scene, row, "Day " + std::to_string(day + 1), at, kDaySize);
+void BuildDay(Scene& scene, GameObject& row, DailyRewardManager& reward, int day, const LayoutNode& place, Vec2 at) {
+  GameObject& card = Widget(scene, row, "Day " + std::to_string(day + 1), at, place.size());
   card.AddComponent<Image>().sprite = "panel";
-  Label(scene, card, "Number", Vec2(0.0f, 45.0f), Vec2(180.0f, 60.0f), std::to_string(day + 1), 44);
-  Image& icon = Widget(scene, card, "Icon", Vec2(0.0f, 0.0f), Vec2(56.0f, 56.0f)).AddComponent<Image>();
-  icon.sprite = reward.GetDayRewardType(day) == CurrencyName::Eraser ? reward.eraserSprite : reward.coinSprite;
-  icon.preserveAspect = true;
-  reward.rewardValueTexts.emplace_back(Label(scene, card, "Value", Vec2(0.0f, -50.0f), Vec2(190.0f, 50.0f), "", 26));
-  Image& stamp = Widget(scene, card, "Stamp", Vec2(50.0f, 30.0f), Vec2(80.0f, 80.0f)).AddComponent<Image>();
-  stamp.sprite = "shop/check_mark";
-  stamp.preserveAspect = true;
-  stamp.gameObject().SetActive(false);
+  Label(scene, card, place["Number"], std::to_string(day + 1));
+  Picture(scene, card, place["Icon"],
+          reward.GetDayRewardType(day) == CurrencyName::Eraser ? reward.eraserSprite : reward.coinSprite);
+  reward.rewardValueTexts.emplace_back(Label(scene, card, place["Value"], ""));
+  Picture(scene, card, place["Stamp"], "shop/check_mark").gameObject().SetActive(false);
   reward.dayMarkers.emplace_back(UnscaledAnimator(card, "daily_day.json"));
 }
 
+// Where a day sits on the path: the days fill the first row, then the second.
+Vec2 DayAt(const LayoutNode& path, int day) {
+  const int firstRowDays = path["First Row"].Int("days");
+  const bool firstRow = day < firstRowDays;
+  const LayoutNode row = path[firstRow ? "First Row" : "Second Row"];
+  const Vec2 first = row.at();
+  return Vec2(first.x + row.Number("step") * static_cast<float>(firstRow ? day : day - firstRowDays), first.y);
+}
+
 Button& CollectButton(Scene& scene, GameObject& panel, DailyRewardManager& reward, MainMenuManager& menu,
-                      const char* name, Vec2 at, const std::string& caption, const char* method) {
-  Button& button = PaperButton(scene, panel, name, at, Vec2(360.0f, 110.0f), caption);
+                      const LayoutNode& place, const std::string& caption, const char* method) {
+  Button& button = PaperButton(scene, panel, place, caption);
   button.onClick.AddCall(menu, "PlayButtonSound");
   button.onClick.AddCall(reward, method);
   return button;
@@ -55,33 +60,30 @@ Button& CollectButton(Scene& scene, GameObject& panel, DailyRewardManager& rewar
 
 DailyRewardManager& BuildDailyRewardPanel(Scene& scene, GameObject& canvas, MainMenuManager& menu,
                                           std::vector<Ref<GameObject>>& focus) {
-  GameObject& panel = PaperPanel(scene, canvas, "Daily Reward Panel", Vec2(0.0f), Vec2(960.0f, 1100.0f));
+  const LayoutNode place = Layout::Of("daily_reward")["Daily Reward Panel"];
+  GameObject& panel = PaperPanel(scene, canvas, place);
   DailyRewardManager& reward = panel.AddComponent<DailyRewardManager>();
   reward.videoMultiplier = kVideoMultiplier;
-  PhraseLabel(scene, panel, "Title", Vec2(0.0f, 460.0f), Vec2(860.0f, 110.0f), "Main Menu/Daily Reward", 64);
+  PhraseLabel(scene, panel, place["Title"], "Main Menu/Daily Reward");
 
-  GameObject& path = Widget(scene, panel, "Path", Vec2(0.0f, 170.0f), Vec2(900.0f, 420.0f));
+  const LayoutNode pathPlace = place["Path"];
+  GameObject& path = Widget(scene, panel, pathPlace);
   reward.pathAnimation = UnscaledAnimator(path, "daily_path.json");
-  for (int day = 0; day < DailyRewardCalendar::kSteps; ++day) {
-    const bool firstRow = day < 4;
-    const float x = firstRow ? -330.0f + 220.0f * static_cast<float>(day) : -220.0f + 220.0f * static_cast<float>(day - 4);
-    BuildDay(scene, path, reward, day, Vec2(x, firstRow ? 100.0f : -100.0f));
-  }
+  for (int day = 0; day < DailyRewardCalendar::kSteps; ++day)
+    BuildDay(scene, path, reward, day, pathPlace["Day"], DayAt(pathPlace, day));
 
-  reward.currentDayText = Label(scene, panel, "Today", Vec2(0.0f, -110.0f), Vec2(700.0f, 70.0f), "", 46);
-  Image& today = Widget(scene, panel, "Reward Icon", Vec2(-200.0f, -200.0f), Vec2(90.0f, 90.0f)).AddComponent<Image>();
+  reward.currentDayText = Label(scene, panel, place["Today"], "");
+  Image& today = Widget(scene, panel, place["Reward Icon"]).AddComponent<Image>();
   today.preserveAspect = true;
   reward.rewardImage = today;
-  reward.currentRewardText = Label(scene, panel, "Reward", Vec2(60.0f, -200.0f), Vec2(420.0f, 80.0f), "", 48);
+  reward.currentRewardText = Label(scene, panel, place["Reward"], "");
 
-  Button& once = CollectButton(scene, panel, reward, menu, "Collect Button", Vec2(-200.0f, -320.0f),
+  Button& once = CollectButton(scene, panel, reward, menu, place["Collect Button"],
                                Phrase(scene, "Main Menu/Daily Reward/Collect"), "CollectOnce");
   FollowPhrase(CaptionOf(once), "Main Menu/Daily Reward/Collect");
-  Button& twice = CollectButton(scene, panel, reward, menu, "Collect Video Button", Vec2(200.0f, -320.0f), "",
-                                "CollectWithVideo");
+  Button& twice = CollectButton(scene, panel, reward, menu, place["Collect Video Button"], "", "CollectWithVideo");
   reward.multiplyButtonText = CaptionOf(twice);
-  Button& close = PaperButton(scene, panel, "Close Button", Vec2(0.0f, -445.0f), Vec2(280.0f, 90.0f),
-                              Phrase(scene, "General/OK"));
+  Button& close = PaperButton(scene, panel, place["Close Button"], Phrase(scene, "General/OK"));
   FollowPhrase(CaptionOf(close), "General/OK");
   close.onClick.AddCall(menu, "PlayButtonSound");
   close.onClick.AddCall(menu, "HideDailyRewardPanel");

@@ -22,6 +22,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Layout.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/PointerHitTester.h"
 #include "platform/camera/Vignette.h"
@@ -45,10 +46,9 @@
 namespace qm {
 namespace {
 
-constexpr float kTextScale = 0.01f;  // world units per canvas unit of the set's labels
-// The whole set stands where the resting camera, tilted up and to the right, looks.
-constexpr Vec3 kSetOrigin{1.5f, 2.5f, 5.0f};
-constexpr float kButtonDepth = 8.0f;  // in the set
+// Where the set's cards and the panels sit: assets/layouts/main_menu.json.
+LayoutNode SetLayout() { return Layout::Of("main_menu")["Set"]; }
+LayoutNode PanelsLayout() { return Layout::Of("main_menu")["Panel Canvas"]; }
 
 // A cut-out card standing upright in the set.
 GameObject& Card(Scene& scene, GameObject* parent, const std::string& name, const std::string& sprite, Vec3 at,
@@ -60,12 +60,18 @@ GameObject& Card(Scene& scene, GameObject* parent, const std::string& name, cons
   return card;
 }
 
+// The same placed by a piece: its name, "at" on the set and "scale".
+GameObject& Card(Scene& scene, GameObject* parent, const LayoutNode& piece, const std::string& sprite, int order) {
+  return Card(scene, parent, piece.name(), sprite, piece.Vec3Of("at"), piece.Number("scale"), order);
+}
+
 // A label written on the set, in its own small world canvas.
 Text& SetLabel(Scene& scene, GameObject& parent, const std::string& name, Vec3 at, Vec2 size,
                const std::string& text, int fontSize, Camera& camera) {
   GameObject& holder = scene.CreateObject(name + " Canvas", &parent);
   holder.transform().localPosition = at;
-  holder.transform().localScale = Vec3(kTextScale, kTextScale, 1.0f);
+  const float textScale = SetLayout().Number("textScale");
+  holder.transform().localScale = Vec3(textScale, textScale, 1.0f);
   Canvas& canvas = holder.AddComponent<Canvas>();
   canvas.renderMode = CanvasRenderMode::WorldSpace;
   canvas.worldCamera = camera;
@@ -73,76 +79,94 @@ Text& SetLabel(Scene& scene, GameObject& parent, const std::string& name, Vec3 a
   return Label(scene, holder, name, Vec2(0.0f), size, text, fontSize);
 }
 
+Text& SetLabel(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& text, Camera& camera) {
+  return SetLabel(scene, parent, piece.name(), piece.Vec3Of("at"), piece.size(), text, piece.Int("fontSize"), camera);
+}
+
 // The paper scenery: the sky sheet far back, hills, clouds and trees between.
 void BuildScenery(Scene& scene, GameObject& root) {
   GameObject& set = scene.CreateObject("Scenery", &root);
-  Card(scene, &set, "Sky", "menu_sky", Vec3(3.5f, 3.5f, 16.0f), 19.0f, -20);
-  Card(scene, &set, "Cloud Left", "menu_cloud", Vec3(-1.5f, 7.5f, 13.0f), 2.4f, -15);
-  Card(scene, &set, "Cloud Right", "menu_cloud", Vec3(8.5f, 6.8f, 12.5f), 2.0f, -15);
-  Card(scene, &set, "Far Hills", "menu_hills", Vec3(3.5f, -3.2f, 12.0f), 9.0f, -12);
-  Card(scene, &set, "Tree Left", "enemy_cannibal_tree", Vec3(-1.2f, -1.6f, 10.5f), 3.2f, -10);
-  Card(scene, &set, "Tree Right", "enemy_vacuum_tree", Vec3(8.4f, -1.4f, 10.5f), 3.0f, -10);
-  Card(scene, &set, "Near Hills", "menu_hills", Vec3(3.5f, -4.6f, 9.0f), 7.0f, -8);
+  const LayoutNode place = SetLayout()["Scenery"];
+  Card(scene, &set, place["Sky"], "menu_sky", -20);
+  Card(scene, &set, place["Cloud Left"], "menu_cloud", -15);
+  Card(scene, &set, place["Cloud Right"], "menu_cloud", -15);
+  Card(scene, &set, place["Far Hills"], "menu_hills", -12);
+  Card(scene, &set, place["Tree Left"], "enemy_cannibal_tree", -10);
+  Card(scene, &set, place["Tree Right"], "enemy_vacuum_tree", -10);
+  Card(scene, &set, place["Near Hills"], "menu_hills", -8);
 }
 
 struct SetButton {
   const char* name;
   const char* phrase;
   const char* icon;
-  Vec2 at;
-  float scale;
 };
 
 // The nine buttons, Go first: the order the keyboard walks them.
 constexpr SetButton kButtons[] = {
-    {"Go Button", "Main Menu/Go", "star", {3.5f, 2.1f}, 1.5f},
-    {"Character Button", "Main Menu/Heads", "head_robot", {1.7f, 0.2f}, 1.0f},
-    {"Spinner Button", "Main Menu/Spinner", "coin", {5.3f, 0.2f}, 1.0f},
-    {"Catalogue Button", "Main Menu/Catalogue", "enemy_soldier", {1.7f, -1.5f}, 1.0f},
-    {"DailyReward Button", "Main Menu/Daily Reward", "mystery_box", {5.3f, -1.5f}, 1.0f},
-    {"Leaderboard Button", "Main Menu/Leaderboard", "menu_trophy", {0.7f, -3.2f}, 0.8f},
-    {"Achievements Button", "Main Menu/Achievements", "star", {3.5f, -3.2f}, 0.8f},
-    {"Credits Button", "Main Menu/Credits", "follower_happy", {6.3f, -3.2f}, 0.8f},
-    {"Setting Button", "Main Menu/Settings", "menu_gear", {6.3f, 4.3f}, 0.8f},
+    {"Go Button", "Main Menu/Go", "star"},
+    {"Character Button", "Main Menu/Heads", "head_robot"},
+    {"Spinner Button", "Main Menu/Spinner", "coin"},
+    {"Catalogue Button", "Main Menu/Catalogue", "enemy_soldier"},
+    {"DailyReward Button", "Main Menu/Daily Reward", "mystery_box"},
+    {"Leaderboard Button", "Main Menu/Leaderboard", "menu_trophy"},
+    {"Achievements Button", "Main Menu/Achievements", "star"},
+    {"Credits Button", "Main Menu/Credits", "follower_happy"},
+    {"Setting Button", "Main Menu/Settings", "menu_gear"},
 };
+
+// The caption keeps to the card right of its icon and inside its border; a longer text is
+// drawn smaller.
+void ButtonCaption(Scene& scene, GameObject& button, const SetButton& entry, const LayoutNode& look, float scale,
+                   Vec2 size, Camera& camera) {
+  const LayoutNode place = look["Caption"];
+  const Vec2 box = place.size();
+  const int fontSize =
+      scale < 1.0f ? place.Int("smallFontSize") : static_cast<int>(place.Number("fontSizePerScale") * scale);
+  FollowPhrase(SetLabel(scene, button, "Caption", Vec3(size.x * place.Number("x"), 0.0f, place.Number("z")),
+                        Vec2(size.x * box.x, size.y * box.y), Phrase(scene, entry.phrase), fontSize, camera),
+               entry.phrase);
+}
+
+GameObject& BuildButton(Scene& scene, GameObject& root, const SetButton& entry, MainMenuManager& menu,
+                        Camera& camera) {
+  const LayoutNode look = SetLayout()["Buttons"];
+  const LayoutNode place = look[entry.name];
+  const float scale = place.Number("scale");
+  GameObject& button = scene.CreateObject(entry.name, &root);
+  button.transform().localPosition = Vec3(place.at(), look.Number("depth"));
+  button.AddComponent<MainMenuButton>().mainMenuManager = menu;
+  // The card's size at scale 1 (its art is 256 x 96 units), times the button's scale.
+  const Vec2 size = look.size() * scale;
+  button.AddComponent<BoxCollider2D>().size = size;
+  Card(scene, &button, "Card", "menu_card", Vec3(0.0f), scale * look.Number("cardScale"));
+  const LayoutNode icon = look["Icon"];
+  Card(scene, &button, "Icon", entry.icon, Vec3(size.x * icon.Number("x"), 0.0f, icon.Number("z")),
+       size.y * icon.Number("scale"), 1);
+  ButtonCaption(scene, button, entry, look, scale, size, camera);
+  return button;
+}
 
 std::vector<Ref<GameObject>> BuildButtons(Scene& scene, GameObject& root, MainMenuManager& menu, Camera& camera) {
   std::vector<Ref<GameObject>> buttons;
-  for (const SetButton& entry : kButtons) {
-    GameObject& button = scene.CreateObject(entry.name, &root);
-    button.transform().localPosition = Vec3(entry.at, kButtonDepth);
-    button.AddComponent<MainMenuButton>().mainMenuManager = menu;
-    // The card is 256 x 96 units: 3 x 1.125 world units at scale 1, times the button's size.
-    const Vec2 size = Vec2(3.0f, 1.125f) * entry.scale;
-    button.AddComponent<BoxCollider2D>().size = size;
-    Card(scene, &button, "Card", "menu_card", Vec3(0.0f), entry.scale * 3.0f);
-    Card(scene, &button, "Icon", entry.icon, Vec3(-size.x * 0.34f, 0.0f, -0.02f), size.y * 0.7f, 1);
-    // The caption keeps to the card right of its icon and inside its border; a longer text
-    // is drawn smaller.
-    FollowPhrase(SetLabel(scene, button, "Caption", Vec3(size.x * 0.14f, 0.0f, -0.03f),
-                          Vec2(size.x * 62.0f, size.y * 74.0f), Phrase(scene, entry.phrase),
-                          entry.scale < 1.0f ? 30 : static_cast<int>(46.0f * entry.scale), camera),
-                 entry.phrase);
-    buttons.emplace_back(button);
-  }
+  for (const SetButton& entry : kButtons) buttons.emplace_back(BuildButton(scene, root, entry, menu, camera));
   return buttons;
 }
 
 void BuildBoard(Scene& scene, GameObject& root, MainMenuManager& menu, Camera& camera) {
+  const LayoutNode place = SetLayout()["Score Board"];
   GameObject& board = scene.CreateObject("Score Board", &root);
-  board.transform().localPosition = Vec3(3.0f, 4.4f, 8.6f);
-  Card(scene, &board, "Board", "menu_title", Vec3(0.0f, 0.0f, 0.05f), 3.2f, -2);
-  FollowPhrase(SetLabel(scene, board, "Best Caption", Vec3(0.0f, 0.3f, -0.02f), Vec2(300.0f, 50.0f),
-                        Phrase(scene, "Main Menu/Best"), 36, camera),
+  board.transform().localPosition = place.Vec3Of("at");
+  Card(scene, &board, place["Board"], "menu_title", -2);
+  FollowPhrase(SetLabel(scene, board, place["Best Caption"], Phrase(scene, "Main Menu/Best"), camera),
                "Main Menu/Best");
-  menu.highscoreText = SetLabel(scene, board, "Highscore", Vec3(0.0f, -0.25f, -0.02f), Vec2(300.0f, 80.0f), "00000",
-                                72, camera);
+  menu.highscoreText = SetLabel(scene, board, place["Highscore"], "00000", camera);
   GameObject& spinner = *root.FindChild("Spinner Button");
-  menu.spinnerTimeText = SetLabel(scene, spinner, "Spinner Time", Vec3(0.0f, -0.72f, -0.03f), Vec2(260.0f, 44.0f),
-                                  "3:00:00", 34, camera);
-  menu.spinnerReadyText = FollowPhrase(SetLabel(scene, spinner, "Spinner Ready", Vec3(0.0f, -0.72f, -0.03f),
-                                                Vec2(260.0f, 44.0f), Phrase(scene, "Main Menu/Spin Ready"), 34, camera),
-                                       "Main Menu/Spin Ready");
+  const LayoutNode onSpinner = SetLayout()["Buttons"]["Spinner Button"];
+  menu.spinnerTimeText = SetLabel(scene, spinner, onSpinner["Spinner Time"], "3:00:00", camera);
+  menu.spinnerReadyText = FollowPhrase(
+      SetLabel(scene, spinner, onSpinner["Spinner Ready"], Phrase(scene, "Main Menu/Spin Ready"), camera),
+      "Main Menu/Spin Ready");
   menu.spinnerReadyText->gameObject().SetActive(false);
 }
 
@@ -159,16 +183,14 @@ Camera& BuildCameraRig(Scene& scene, MainMenuManager& menu) {
   return camera;
 }
 
-GameObject& TwoButtonPanel(Scene& scene, GameObject& canvas, MainMenuManager& menu, const char* name,
+GameObject& TwoButtonPanel(Scene& scene, GameObject& canvas, MainMenuManager& menu, const LayoutNode& place,
                            const std::string& titlePhrase, const char* yesMethod, const char* noMethod,
                            std::vector<Ref<GameObject>>& focusItems) {
-  GameObject& panel = PaperPanel(scene, canvas, name, Vec2(0.0f, 0.0f), Vec2(860.0f, 560.0f));
-  PhraseLabel(scene, panel, "Title", Vec2(0.0f, 120.0f), Vec2(760.0f, 200.0f), titlePhrase, 60);
-  Button& yes = PaperButton(scene, panel, "Yes Button", Vec2(-180.0f, -150.0f), Vec2(300.0f, 120.0f),
-                            Phrase(scene, "General/Yes"));
+  GameObject& panel = PaperPanel(scene, canvas, place);
+  PhraseLabel(scene, panel, place["Title"], titlePhrase);
+  Button& yes = PaperButton(scene, panel, place["Yes Button"], Phrase(scene, "General/Yes"));
   FollowPhrase(CaptionOf(yes), "General/Yes");
-  Button& no = PaperButton(scene, panel, "No Button", Vec2(180.0f, -150.0f), Vec2(300.0f, 120.0f),
-                           Phrase(scene, "General/No"));
+  Button& no = PaperButton(scene, panel, place["No Button"], Phrase(scene, "General/No"));
   FollowPhrase(CaptionOf(no), "General/No");
   yes.onClick.AddCall(menu, "PlayButtonSound");
   yes.onClick.AddCall(menu, yesMethod);
@@ -188,25 +210,31 @@ GameObject& FocusRing(Scene& scene, GameObject& parent, Vec2 size) {
 
 // The rating request: rate now (the store page opens; a done button follows), later or
 // never. Every way out also takes the panel off the menu's stack.
+// A button of the rate panel: its place from the piece, its size and font the panel's.
+Button& RateButton(Scene& scene, GameObject& parent, const LayoutNode& panel, const LayoutNode& piece,
+                   const char* phrase) {
+  return PaperButton(scene, parent, piece.name(), piece.at(), panel.Vec2Of("buttonSize"), Phrase(scene, phrase),
+                     panel.Int("buttonFontSize"));
+}
+
 GameObject& BuildRatePanel(Scene& scene, GameObject& canvas, MainMenuManager& menu) {
-  GameObject& panel = PaperPanel(scene, canvas, "Rate Panel", Vec2(0.0f), Vec2(860.0f, 760.0f));
+  const LayoutNode place = PanelsLayout()["Rate Panel"];
+  GameObject& panel = PaperPanel(scene, canvas, place);
   ReviewManager& review = panel.AddComponent<ReviewManager>();
   review.myAnimator = PanelAnimator(panel);
-  PhraseLabel(scene, panel, "Title", Vec2(0.0f, 250.0f), Vec2(760.0f, 160.0f), "Rate Review/Title", 52);
-  GameObject& buttons = Widget(scene, panel, "Buttons", Vec2(0.0f, -60.0f), Vec2(860.0f, 420.0f));
+  PhraseLabel(scene, panel, place["Title"], "Rate Review/Title");
+  const LayoutNode row = place["Buttons"];
+  GameObject& buttons = Widget(scene, panel, row);
   review.buttonsGroup = buttons;
-  const Vec2 size(420.0f, 110.0f);
-  Button& now = PaperButton(scene, buttons, "Rate Now", Vec2(0.0f, 130.0f), size, Phrase(scene, "Rate Review/Rate Now"));
+  Button& now = RateButton(scene, buttons, place, row["Rate Now"], "Rate Review/Rate Now");
   now.onClick.AddCall(review, "HandleRateReview", MethodArg(static_cast<int>(ReviewManager::RateNow)));
-  Button& later = PaperButton(scene, buttons, "Later", Vec2(0.0f, 0.0f), size, Phrase(scene, "Rate Review/Later"));
+  Button& later = RateButton(scene, buttons, place, row["Later"], "Rate Review/Later");
   later.onClick.AddCall(menu, "HideRateRequestPanel");
-  Button& never = PaperButton(scene, buttons, "Never", Vec2(0.0f, -130.0f), size, Phrase(scene, "Rate Review/Never"));
+  Button& never = RateButton(scene, buttons, place, row["Never"], "Rate Review/Never");
   never.onClick.AddCall(review, "HandleRateReview", MethodArg(static_cast<int>(ReviewManager::Never)));
   never.onClick.AddCall(menu, "RateRequestClosed");
-  review.pleaseWait = PhraseLabel(scene, panel, "Please Wait", Vec2(0.0f, 0.0f), Vec2(760.0f, 120.0f),
-                                  "Rate Review/Please Wait", 44)
-                          .gameObject();
-  Button& done = PaperButton(scene, panel, "Done", Vec2(0.0f, -220.0f), size, Phrase(scene, "Rate Review/Done"));
+  review.pleaseWait = PhraseLabel(scene, panel, place["Please Wait"], "Rate Review/Please Wait").gameObject();
+  Button& done = RateButton(scene, panel, place, place["Done"], "Rate Review/Done");
   done.onClick.AddCall(review, "Close");
   done.onClick.AddCall(menu, "RateRequestClosed");
   review.doneButton = done.gameObject();
@@ -218,7 +246,7 @@ GameObject& BuildRatePanel(Scene& scene, GameObject& canvas, MainMenuManager& me
   MenuFocus& focus = panel.AddComponent<MenuFocus>();
   focus.items = {Ref<GameObject>(now.gameObject()), Ref<GameObject>(later.gameObject()),
                  Ref<GameObject>(never.gameObject()), Ref<GameObject>(done.gameObject())};
-  focus.marker = FocusRing(scene, panel, size);
+  focus.marker = FocusRing(scene, panel, place.Vec2Of("buttonSize"));
   panel.SetActive(false);
   return panel;
 }
@@ -227,14 +255,14 @@ void AddPanelFocus(Scene& scene, GameObject& panel, std::vector<Ref<GameObject>>
   MenuFocus& focus = panel.AddComponent<MenuFocus>();
   focus.items = std::move(items);
   focus.startIndex = start;
-  focus.marker = FocusRing(scene, panel, Vec2(340.0f, 150.0f));
+  focus.marker = FocusRing(scene, panel, PanelsLayout()["Focus Ring"].size());
 }
 
 void BuildPanels(Scene& scene, MainMenuManager& menu) {
   GameObject& canvas = ScreenCanvas(scene, "Panel Canvas", 10);
   std::vector<Ref<GameObject>> items;
-  GameObject& quit =
-      TwoButtonPanel(scene, canvas, menu, "Quit Panel", "Main Menu/Quit?", "QuitGame", "HideQuitPanel", items);
+  GameObject& quit = TwoButtonPanel(scene, canvas, menu, PanelsLayout()["Quit Panel"], "Main Menu/Quit?", "QuitGame",
+                                    "HideQuitPanel", items);
   AddPanelFocus(scene, quit, items, 1);  // Enter on an open quit panel keeps the player
   menu.quitMessage = quit;
 
@@ -269,6 +297,7 @@ class SetHitTestOwner : public ComponentOf<SetHitTestOwner> {
 
 // Presses on the set come from rays through the menu camera meeting the buttons' colliders.
 void ConnectPointerToSet(Engine& engine) {
+  const float buttonsDepth = SetLayout().Vec3Of("at").z + SetLayout()["Buttons"].Number("depth");
   engine.System<PointerEvents>().SetHitTester(std::make_unique<OverlapPointHitTester>(
       [&engine](Vec2 point) {
         std::vector<GameObject*> hit;
@@ -276,7 +305,7 @@ void ConnectPointerToSet(Engine& engine) {
           hit.push_back(&collider->gameObject());
         return hit;
       },
-      kSetOrigin.z + kButtonDepth));
+      buttonsDepth));
 }
 
 }  // namespace
@@ -288,8 +317,9 @@ void BuildMainMenuScene(Scene& scene, const LaunchSettings& settings) {
   GameObject& hub = scene.CreateObject("Main Menu Manager");
   MainMenuManager& menu = hub.AddComponent<MainMenuManager>();
   Camera& camera = BuildCameraRig(scene, menu);
+  const LayoutNode place = SetLayout();
   GameObject& set = scene.CreateObject("Set");
-  set.transform().localPosition = kSetOrigin;
+  set.transform().localPosition = place.Vec3Of("at");
   BuildScenery(scene, set);
   std::vector<Ref<GameObject>> buttons = BuildButtons(scene, set, menu, camera);
   BuildBoard(scene, set, menu, camera);
@@ -298,7 +328,8 @@ void BuildMainMenuScene(Scene& scene, const LaunchSettings& settings) {
   MenuFocus& focus = hub.AddComponent<MenuFocus>();
   focus.items = std::move(buttons);
   focus.inertWhilePanelsOpen = menu;
-  focus.marker = Card(scene, &set, "Focus Ring", "focus_ring", Vec3(0.0f, 0.0f, kButtonDepth), 1.0f, 5);
+  focus.marker = Card(scene, &set, "Focus Ring", "focus_ring", Vec3(0.0f, 0.0f, place["Buttons"].Number("depth")),
+                      place["Focus Ring"].Number("scale"), 5);
 
   SoundLibrary& sounds = scene.engine().System<AudioMixer>().sounds();
   AudioSource& source = scene.CreateObject("Button Sound", &hub).AddComponent<AudioSource>();
@@ -319,8 +350,10 @@ void BuildMainMenuScene(Scene& scene, const LaunchSettings& settings) {
   // built afresh each time the menu loads, so a head or item chosen in "Item Selection"
   // shows on the way back.
   ItemSelectionManager& head = BuildMainMenuHead(scene);
-  head.mainMenuHeadPosition = kSetOrigin + Vec3(6.3f, 6.7f, 9.0f);
-  head.headScale = Vec3(3.2f, 3.2f, 1.0f);  // before the menu's 0.6: about two units across
+  const LayoutNode headPlace = place["Head"];
+  head.mainMenuHeadPosition = place.Vec3Of("at") + headPlace.Vec3Of("at");
+  const float headScale = headPlace.Number("scale");
+  head.headScale = Vec3(headScale, headScale, 1.0f);  // before the menu's 0.6: about two units across
 }
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include "core/PluginManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
+#include "platform/base/Layout.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/localisation/Localization.h"
@@ -22,20 +23,23 @@ namespace qm {
 namespace {
 
 const Vec3 kStarPosition{3.5f, 6.5f, 0.0f};
-const Vec2 kHandSize{260.0f, 260.0f};
-constexpr int kPromptFont = 54;
 
-GameObject& Hand(Scene& scene, GameObject& canvas, const char* name, Vec2 at, bool mirrored) {
-  GameObject& hand = Widget(scene, canvas, name, at, kHandSize);
+// Where the lesson's hands and prompts sit: assets/layouts/tutorial.json.
+LayoutNode LessonLayout() { return Layout::Of("tutorial")["Tutorial Canvas"]; }
+
+GameObject& Hand(Scene& scene, GameObject& canvas, const char* name, bool mirrored) {
+  GameObject& hand = Widget(scene, canvas, name, LessonLayout()[name].at(), LessonLayout()["Hand"].size());
   hand.AddComponent<Image>().sprite = "tutorial_hand";
   if (mirrored) hand.transform().localScale = Vec3(-1.0f, 1.0f, 1.0f);
   hand.SetActive(false);
   return hand;
 }
 
-GameObject& Prompt(Scene& scene, GameObject& canvas, const char* name, const char* phrase, Vec2 at, bool shown) {
+GameObject& Prompt(Scene& scene, GameObject& canvas, const LayoutNode& place, const char* phrase, bool shown) {
   Localization& words = scene.engine().System<Localization>();
-  Text& text = Label(scene, canvas, name, at, Vec2(960.0f, 160.0f), words.Translate(phrase), kPromptFont);
+  const LayoutNode look = LessonLayout()["Prompt"];
+  Text& text =
+      Label(scene, canvas, place.name(), place.at(), look.size(), words.Translate(phrase), look.Int("fontSize"));
   text.gameObject().SetActive(shown);
   return text.gameObject();
 }
@@ -59,20 +63,21 @@ void BuildLesson(Scene& scene, GameManager& round) {
   canvasObject.AddComponent<Canvas>().sortingOrder = 11;
   TutorialManager& lesson = canvasObject.AddComponent<TutorialManager>();
   lesson.gameManager = round;
-  lesson.rightHand = Hand(scene, canvasObject, "Right Hand", Vec2(270.0f, -420.0f), false);
-  lesson.leftHand = Hand(scene, canvasObject, "Left Hand", Vec2(-270.0f, -420.0f), true);
-  lesson.rightHand_text = Prompt(scene, canvasObject, "Right Hand Text", "Tutorial/Touch Right", Vec2(0.0f, -150.0f), false);
-  lesson.leftHand_text = Prompt(scene, canvasObject, "Left Hand Text", "Tutorial/Touch Left", Vec2(0.0f, -150.0f), false);
-  lesson.moveUp_text = Prompt(scene, canvasObject, "Move Up Text", "Tutorial/Touch Both", Vec2(0.0f, -150.0f), false);
-  lesson.collectBaloon_text =
-      Prompt(scene, canvasObject, "Collect Star Text", "Tutorial/Collect Star", Vec2(0.0f, -150.0f), false);
-  lesson.perfect_text = Prompt(scene, canvasObject, "Perfect Text", "Tutorial/Perfect", Vec2(0.0f, 250.0f), false);
+  const LayoutNode place = LessonLayout();
+  lesson.rightHand = Hand(scene, canvasObject, "Right Hand", false);
+  lesson.leftHand = Hand(scene, canvasObject, "Left Hand", true);
+  lesson.rightHand_text = Prompt(scene, canvasObject, place["Right Hand Text"], "Tutorial/Touch Right", false);
+  lesson.leftHand_text = Prompt(scene, canvasObject, place["Left Hand Text"], "Tutorial/Touch Left", false);
+  lesson.moveUp_text = Prompt(scene, canvasObject, place["Move Up Text"], "Tutorial/Touch Both", false);
+  lesson.collectBaloon_text = Prompt(scene, canvasObject, place["Collect Star Text"], "Tutorial/Collect Star", false);
+  lesson.perfect_text = Prompt(scene, canvasObject, place["Perfect Text"], "Tutorial/Perfect", false);
 
-  GameObject& banner = Widget(scene, canvasObject, "Title Banner", Vec2(0.0f, 560.0f), Vec2(900.0f, 220.0f));
+  const LayoutNode bannerPlace = place["Title Banner"];
+  GameObject& banner = Widget(scene, canvasObject, bannerPlace);
   banner.AddComponent<Image>().sprite = "panel";
   lesson.titleAnimator = banner.AddComponent<Animator>(AnimatorAsset("popup_panel.json"));
-  lesson.titleText = Prompt(scene, banner, "Title Text", "Tutorial/Title", Vec2(0.0f), true);
-  lesson.finishText = Prompt(scene, banner, "Finish Text", "Tutorial/Finish", Vec2(0.0f), false);
+  lesson.titleText = Prompt(scene, banner, bannerPlace["Title Text"], "Tutorial/Title", true);
+  lesson.finishText = Prompt(scene, banner, bannerPlace["Finish Text"], "Tutorial/Finish", false);
   lesson.point = PlaceStar(scene, round);
   lesson.loadingImage = round.loadingImage;
 }

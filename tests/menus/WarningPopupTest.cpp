@@ -40,10 +40,11 @@ TEST_F(WarningPopupTest, WithoutACallbackAfterATwoButtonUseOneCentredButtonClose
   int calls = 0;
   popup.Init("Not enough coins", "Watch a video?", "Watch", "Later", [&] { ++calls; });
   ASSERT_TRUE(Button2Shown());
+  ASSERT_NE(popup.singleButton1X, popup.pairedButton1X) << "the first button moves between two places";
   popup.Init("No video", "Try again later.", "OK", "unused");
 
   EXPECT_FALSE(Button2Shown());
-  EXPECT_EQ(Button1X(), WarningPopup::kSingleButton1X);
+  EXPECT_EQ(Button1X(), popup.singleButton1X);
   EXPECT_EQ(popup.titleText->text, "No video");
   EXPECT_EQ(popup.messageText->text, "Try again later.");
   EXPECT_EQ(popup.button1Text->text, "OK");
@@ -64,7 +65,7 @@ TEST_F(WarningPopupTest, WithACallbackAfterAOneButtonUseBothButtonsShowTheFirstB
 
   EXPECT_TRUE(Button2Shown());
   EXPECT_TRUE(popup.button1->gameObject().activeSelf());
-  EXPECT_EQ(Button1X(), WarningPopup::kPairedButton1X);
+  EXPECT_EQ(Button1X(), popup.pairedButton1X);
   Click1();
   EXPECT_EQ(calls, 1);
   Frames(30);
@@ -76,7 +77,7 @@ TEST_F(WarningPopupTest, TheOneButtonUseTurnedIntoTwoInTheSameFrameStillPlacesTh
   popup.Init("Double it?", "Watch a video?", "Watch", "No", [] {});  // the second button is still leaving
   Frames(1);
   EXPECT_TRUE(popup.button2->gameObject().activeSelf());
-  EXPECT_EQ(Button1X(), WarningPopup::kPairedButton1X);
+  EXPECT_EQ(Button1X(), popup.pairedButton1X);
 }
 
 TEST_F(WarningPopupTest, ACallbackTwiceInARowDoesNotMoveTheFirstButtonTheSecondTime) {

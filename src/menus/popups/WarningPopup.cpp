@@ -2,6 +2,7 @@
 
 #include "menus/panels/MenuWidgets.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Layout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/RectTransform.h"
@@ -36,14 +37,14 @@ void WarningPopup::Init(const std::string& title, const std::string& message, co
     first.onClick.AddListener(std::move(callback));
     const GameObject& other = second.gameObject();
     if (!other.activeSelf() || other.deactivationPending()) {
-      MoveToX(first, kPairedButton1X);
+      MoveToX(first, pairedButton1X);
       first.gameObject().SetActive(true);
       second.gameObject().SetActive(true);
     }
   } else {
     first.onClick.AddCall(*this, "ClosePopup");
     second.gameObject().SetActive(false);
-    MoveToX(first, kSingleButton1X);
+    MoveToX(first, singleButton1X);
   }
   Write(button1Text, button1Caption);
   Write(button2Text, button2Caption);
@@ -63,14 +64,17 @@ void WarningPopup::RemapReferences(const CloneMap& map) {
 }
 
 WarningPopup& BuildWarningPopup(Scene& scene, GameObject& parent) {
-  GameObject& sheet = PaperPanel(scene, parent, "Warning Popup", Vec2(0.0f, 80.0f), Vec2(860.0f, 620.0f));
+  const LayoutNode place = Layout::Of("warning_popup")["Warning Popup"];
+  GameObject& sheet = PaperPanel(scene, parent, place);
   WarningPopup& popup = sheet.AddComponent<WarningPopup>();
   popup.popupAnimator = PanelAnimator(sheet);
-  popup.titleText = Label(scene, sheet, "Title", Vec2(0.0f, 210.0f), Vec2(760.0f, 110.0f), "", 60);
-  popup.messageText = Label(scene, sheet, "Message", Vec2(0.0f, 40.0f), Vec2(760.0f, 230.0f), "", 42);
-  Button& first = PaperButton(scene, sheet, "Button 1", Vec2(WarningPopup::kPairedButton1X, -200.0f),
-                              Vec2(260.0f, 110.0f), "");
-  Button& second = PaperButton(scene, sheet, "Button 2", Vec2(150.0f, -200.0f), Vec2(260.0f, 110.0f), "");
+  popup.titleText = Label(scene, sheet, place["Title"], "");
+  popup.messageText = Label(scene, sheet, place["Message"], "");
+  const LayoutNode firstPlace = place["Button 1"];
+  popup.pairedButton1X = firstPlace.at().x;
+  popup.singleButton1X = firstPlace.Number("aloneX");
+  Button& first = PaperButton(scene, sheet, firstPlace, "");
+  Button& second = PaperButton(scene, sheet, place["Button 2"], "");
   popup.button1 = first;
   popup.button2 = second;
   popup.button1Text = CaptionOf(first);

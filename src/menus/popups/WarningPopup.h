@@ -19,8 +19,10 @@ class Text;
 
 class WarningPopup : public ComponentOf<WarningPopup> {
  public:
-  static constexpr float kPairedButton1X = -150.0f;  // beside the second button
-  static constexpr float kSingleButton1X = 0.0f;     // centred
+  // The first button's x beside the second button and alone; the builder takes them from the
+  // popup's layout file.
+  float pairedButton1X = 0.0f;
+  float singleButton1X = 0.0f;
 
   Ref<Text> titleText;
   Ref<Text> messageText;

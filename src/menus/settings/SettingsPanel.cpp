@@ -12,6 +12,7 @@
 #include "menus/settings/SettingsMoreItems.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
+#include "platform/base/Layout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/localisation/FontSettings.h"
@@ -26,7 +27,8 @@
 namespace qm {
 namespace {
 
-constexpr int kCaptionSize = 40;
+// Where the panel's pieces sit: assets/layouts/settings.json.
+LayoutNode PanelLayout() { return Layout::Of("settings")["Setting Panel"]; }
 
 Button& SpriteButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                      const std::string& sprite, Component& target, const std::string& method) {
@@ -37,19 +39,31 @@ Button& SpriteButton(Scene& scene, GameObject& parent, const std::string& name, 
   return button;
 }
 
+Button& SpriteButton(Scene& scene, GameObject& parent, const LayoutNode& place, const std::string& sprite,
+                     Component& target, const std::string& method) {
+  return SpriteButton(scene, parent, place.name(), place.at(), place.size(), sprite, target, method);
+}
+
 // A paper button whose caption is a phrase.
 Button& CaptionButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                       const std::string& phrase, Component* target, const std::string& method) {
   Button& button = SpriteButton(scene, parent, name, at, size, "button", *target, method);
-  PhraseLabel(scene, button.gameObject(), "Caption", Vec2(0.0f), size - Vec2(30.0f, 10.0f), phrase, kCaptionSize);
+  const LayoutNode caption = PanelLayout()["Button Caption"];
+  PhraseLabel(scene, button.gameObject(), "Caption", Vec2(0.0f), size - caption.Vec2Of("inset"), phrase,
+              caption.Int("fontSize"));
   return button;
 }
 
+Button& CaptionButton(Scene& scene, GameObject& parent, const LayoutNode& place, const std::string& phrase,
+                      Component* target, const std::string& method) {
+  return CaptionButton(scene, parent, place.name(), place.at(), place.size(), phrase, target, method);
+}
+
 // A bar that shows a value 0..1 as pencil hatching filling a groove.
-Image& Bar(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size) {
-  GameObject& groove = Widget(scene, parent, name, at, size);
+Image& Bar(Scene& scene, GameObject& parent, const LayoutNode& place) {
+  GameObject& groove = Widget(scene, parent, place);
   groove.AddComponent<Image>().sprite = "setting_bar_back";
-  Image& fill = Widget(scene, groove, "Fill", Vec2(0.0f), size).AddComponent<Image>();
+  Image& fill = Widget(scene, groove, "Fill", Vec2(0.0f), place.size()).AddComponent<Image>();
   fill.sprite = "setting_bar_fill";
   fill.type = ImageType::Filled;
   fill.fillMethod = FillMethod::Horizontal;
@@ -61,45 +75,51 @@ struct StepRow {
   GameObject* row = nullptr;
 };
 
+// A row of the general items at its own place, with the row's icon and caption on the left.
+GameObject& LabelledRow(Scene& scene, GameObject& group, const LayoutNode& items, const std::string& name,
+                        const std::string& icon, const std::string& phrase) {
+  const LayoutNode look = items["Row"];
+  GameObject& row = Widget(scene, group, name, items[name].at(), look.size());
+  Picture(scene, row, look["Icon"], icon);
+  PhraseLabel(scene, row, look["Caption"], phrase).alignment = TextAnchor::MiddleLeft;
+  return row;
+}
+
 // icon, caption, minus, bar, plus: one volume or quality row.
-StepRow StepperRow(Scene& scene, GameObject& group, const std::string& name, float y, const std::string& icon,
-                   const std::string& phrase, SettingsManager& settings, const std::string& decrease,
-                   const std::string& increase) {
-  GameObject& row = Widget(scene, group, name, Vec2(0.0f, y), Vec2(860.0f, 130.0f));
-  Picture(scene, row, "Icon", Vec2(-380.0f, 0.0f), Vec2(96.0f, 96.0f), icon);
-  Text& caption = PhraseLabel(scene, row, "Caption", Vec2(-205.0f, 0.0f), Vec2(230.0f, 90.0f), phrase, kCaptionSize);
-  caption.alignment = TextAnchor::MiddleLeft;
-  SpriteButton(scene, row, "Decrease", Vec2(-45.0f, 0.0f), Vec2(90.0f, 90.0f), "button_minus", settings, decrease);
-  Image& bar = Bar(scene, row, "Bar", Vec2(160.0f, 0.0f), Vec2(290.0f, 56.0f));
-  SpriteButton(scene, row, "Increase", Vec2(370.0f, 0.0f), Vec2(90.0f, 90.0f), "button_plus", settings, increase);
+StepRow StepperRow(Scene& scene, GameObject& group, const LayoutNode& items, const std::string& name,
+                   const std::string& icon, const std::string& phrase, SettingsManager& settings,
+                   const std::string& decrease, const std::string& increase) {
+  GameObject& row = LabelledRow(scene, group, items, name, icon, phrase);
+  const LayoutNode look = items["Row"];
+  SpriteButton(scene, row, look["Decrease"], "button_minus", settings, decrease);
+  Image& bar = Bar(scene, row, look["Bar"]);
+  SpriteButton(scene, row, look["Increase"], "button_plus", settings, increase);
   return {&bar, &row};
 }
 
 GameObject& BuildGeneralItems(Scene& scene, GameObject& sheet, SettingsManager& settings) {
-  GameObject& general = Widget(scene, sheet, "General Items", Vec2(0.0f, 230.0f), Vec2(860.0f, 700.0f));
-  settings.sfxVolumeImage = *StepperRow(scene, general, "Sound", 240.0f, "icon_sound", "Main Menu/Settings/Sound",
+  const LayoutNode items = PanelLayout()["Sheet"]["General Items"];
+  GameObject& general = Widget(scene, sheet, items);
+  settings.sfxVolumeImage = *StepperRow(scene, general, items, "Sound", "icon_sound", "Main Menu/Settings/Sound",
                                         settings, "DecreaseSFXVolume", "IncreaseSFXVolume")
                                  .bar;
-  settings.musicVolumeImage = *StepperRow(scene, general, "Music", 90.0f, "icon_music", "Main Menu/Settings/Music",
+  settings.musicVolumeImage = *StepperRow(scene, general, items, "Music", "icon_music", "Main Menu/Settings/Music",
                                           settings, "DecreaseMusicolume", "IncreaseMusicVolume")
                                    .bar;
-  const StepRow graphics = StepperRow(scene, general, "Graphics", -60.0f, "icon_graphics",
+  const StepRow graphics = StepperRow(scene, general, items, "Graphics", "icon_graphics",
                                       "Main Menu/Settings/Graphics", settings, "DecreaseGraphicsQuality",
                                       "IncreaseGraphicsQuality");
   settings.graphicsQualityImage = *graphics.bar;
   // The word for the level sits on the bar; a press on it toggles the quality.
   GameObject& barObject = *graphics.bar->gameObject().parent();
   barObject.AddComponent<Button>().onClick.AddCall(settings, "ToggleGraphicsQuality");
-  Text& quality = PhraseLabel(scene, barObject, "Quality", Vec2(0.0f), Vec2(280.0f, 56.0f), "Main Menu/Settings/Low", 34);
+  Text& quality = PhraseLabel(scene, barObject, items["Graphics"]["Quality"], "Main Menu/Settings/Low");
   settings.graphicsQualityLabel = *quality.gameObject().GetComponent<LocalizedText>();
 
-  GameObject& language = Widget(scene, general, "Language", Vec2(0.0f, -210.0f), Vec2(860.0f, 130.0f));
-  Picture(scene, language, "Icon", Vec2(-380.0f, 0.0f), Vec2(96.0f, 96.0f), "icon_language");
-  Text& caption = PhraseLabel(scene, language, "Caption", Vec2(-205.0f, 0.0f), Vec2(230.0f, 90.0f),
-                              "Main Menu/Settings/Language", kCaptionSize);
-  caption.alignment = TextAnchor::MiddleLeft;
-  CaptionButton(scene, language, "Next Language", Vec2(160.0f, 0.0f), Vec2(460.0f, 110.0f),
-                "Main Menu/Settings/Language Name", &settings, "NextLanguage");
+  GameObject& language =
+      LabelledRow(scene, general, items, "Language", "icon_language", "Main Menu/Settings/Language");
+  CaptionButton(scene, language, items["Language"]["Next Language"], "Main Menu/Settings/Language Name", &settings,
+                "NextLanguage");
   return general;
 }
 
@@ -111,53 +131,62 @@ void Persian(GameObject& label, const std::string& persian) {
 }
 
 GameObject& BuildMoreItems(Scene& scene, GameObject& sheet) {
-  GameObject& more = Widget(scene, sheet, "More Items", Vec2(0.0f, -340.0f), Vec2(860.0f, 360.0f));
+  const LayoutNode place = PanelLayout()["Sheet"]["More Items"];
+  GameObject& more = Widget(scene, sheet, place);
   SettingsMoreItems& items = more.AddComponent<SettingsMoreItems>();
-  Text& title = PhraseLabel(scene, more, "Title", Vec2(0.0f, 130.0f), Vec2(600.0f, 80.0f), "Main Menu/Settings/More", 48);
+  Text& title = PhraseLabel(scene, more, place["Title"], "Main Menu/Settings/More");
   Persian(title.gameObject(), "بیشتر");
   const struct {
     const char* name;
-    float x;
     const char* phrase;
     const char* method;
     const char* persian;
   } buttons[] = {
-      {"Credits Item", -150.0f, "Main Menu/Settings/Credits", "OpenCredits", "سازندگان"},
-      {"Rate Item", 150.0f, "Main Menu/Settings/Rate Us", "RateUs", "امتیاز بدهید"},
+      {"Credits Item", "Main Menu/Settings/Credits", "OpenCredits", "سازندگان"},
+      {"Rate Item", "Main Menu/Settings/Rate Us", "RateUs", "امتیاز بدهید"},
   };
   for (const auto& entry : buttons) {
-    Button& button = CaptionButton(scene, more, entry.name, Vec2(entry.x, 20.0f), Vec2(270.0f, 100.0f), entry.phrase,
-                                   &items, entry.method);
+    Button& button = CaptionButton(scene, more, place[entry.name], entry.phrase, &items, entry.method);
     Persian(*button.gameObject().FindChild("Caption"), entry.persian);
   }
   return more;
 }
 
-Toggle& DebugToggle(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, const std::string& phrase,
-                    SettingsManager& settings, const std::string& method) {
-  GameObject& row = Widget(scene, parent, name, at, Vec2(300.0f, 80.0f));
-  GameObject& box = Widget(scene, row, "Box", Vec2(-110.0f, 0.0f), Vec2(70.0f, 70.0f));
+Toggle& DebugToggle(Scene& scene, GameObject& parent, const LayoutNode& options, const std::string& name,
+                    const std::string& phrase, SettingsManager& settings, const std::string& method) {
+  const LayoutNode look = options["Toggle"];
+  GameObject& row = Widget(scene, parent, name, options[name].at(), look.size());
+  GameObject& box = Widget(scene, row, look["Box"]);
   box.AddComponent<Image>().sprite = "toggle_box";
   Toggle& toggle = box.AddComponent<Toggle>();
-  Image& check = Widget(scene, box, "Check", Vec2(0.0f), Vec2(70.0f, 70.0f)).AddComponent<Image>();
+  Image& check = Widget(scene, box, look["Box"]["Check"]).AddComponent<Image>();
   check.sprite = "toggle_check";
   toggle.graphic = check;
   toggle.onValueChanged.AddCall(settings, method);
-  Text& caption = PhraseLabel(scene, row, "Caption", Vec2(40.0f, 0.0f), Vec2(220.0f, 70.0f), phrase, 30);
-  caption.alignment = TextAnchor::MiddleLeft;
+  PhraseLabel(scene, row, look["Caption"], phrase).alignment = TextAnchor::MiddleLeft;
   return toggle;
 }
 
+// The testing buttons fill the grid row by row.
+Vec2 GridAt(const LayoutNode& grid, size_t index) {
+  const auto columns = static_cast<size_t>(grid.Int("columns"));
+  const Vec2 first = grid.at();
+  const Vec2 step = grid.Vec2Of("step");
+  return Vec2(first.x + step.x * static_cast<float>(index % columns),
+              first.y + step.y * static_cast<float>(index / columns));
+}
+
 GameObject& BuildTestingOptions(Scene& scene, GameObject& canvas, SettingsManager& settings) {
-  GameObject& panel = Widget(scene, canvas, "Testing Options", Vec2(0.0f, -765.0f), Vec2(1020.0f, 360.0f));
+  const LayoutNode place = PanelLayout()["Testing Options"];
+  GameObject& panel = Widget(scene, canvas, place);
   panel.AddComponent<Image>().sprite = "panel";
-  PhraseLabel(scene, panel, "Title", Vec2(0.0f, 135.0f), Vec2(600.0f, 60.0f), "Main Menu/Settings/Testing Options", 36);
-  settings.forceShowAdsToggle = DebugToggle(scene, panel, "Force Show Ads", Vec2(-320.0f, 60.0f),
-                                            "Main Menu/Settings/Force Show Ads", settings, "ToggleForceShowAds");
-  settings.unlimitedToggle = DebugToggle(scene, panel, "Unlimited", Vec2(0.0f, 60.0f), "Main Menu/Settings/Unlimited",
-                                         settings, "ToggleUnlimited");
-  settings.godModeToggle = DebugToggle(scene, panel, "God Mode", Vec2(320.0f, 60.0f), "Main Menu/Settings/God Mode",
-                                       settings, "ToggleGodMode");
+  PhraseLabel(scene, panel, place["Title"], "Main Menu/Settings/Testing Options");
+  settings.forceShowAdsToggle = DebugToggle(scene, panel, place, "Force Show Ads", "Main Menu/Settings/Force Show Ads",
+                                            settings, "ToggleForceShowAds");
+  settings.unlimitedToggle =
+      DebugToggle(scene, panel, place, "Unlimited", "Main Menu/Settings/Unlimited", settings, "ToggleUnlimited");
+  settings.godModeToggle =
+      DebugToggle(scene, panel, place, "God Mode", "Main Menu/Settings/God Mode", settings, "ToggleGodMode");
   const struct {
     const char* phrase;
     const char* method;
@@ -169,11 +198,11 @@ GameObject& BuildTestingOptions(Scene& scene, GameObject& canvas, SettingsManage
       {"Main Menu/Settings/Show Rewarded", "ShowRewardedAd"},
       {"Main Menu/Settings/Test Notification", "TestLocalNotification"},
   };
+  const LayoutNode grid = place["Controls"];
   for (size_t i = 0; i < std::size(controls); ++i) {
-    const Vec2 at(-320.0f + 320.0f * static_cast<float>(i % 3), -25.0f - 80.0f * static_cast<float>(i / 3));
-    Button& button = CaptionButton(scene, panel, controls[i].method, at, Vec2(300.0f, 70.0f), controls[i].phrase,
+    Button& button = CaptionButton(scene, panel, controls[i].method, GridAt(grid, i), grid.size(), controls[i].phrase,
                                    &settings, controls[i].method);
-    button.gameObject().FindChild("Caption")->GetComponent<Text>()->fontSize = 26;
+    button.gameObject().FindChild("Caption")->GetComponent<Text>()->fontSize = grid.Int("fontSize");
   }
   panel.SetActive(false);
   return panel;
@@ -199,24 +228,25 @@ SettingsPanel BuildSettingsPanelParts(Scene& scene, GameObject& canvas, GameObje
   owner.AddComponent<LocalizationSetting>();
 
   // The whole panel pops in and folds away as one, the testing options with it.
-  GameObject& panel = Widget(scene, canvas, "Setting Panel", Vec2(0.0f), Vec2(1080.0f, 1920.0f));
+  const LayoutNode place = PanelLayout();
+  GameObject& panel = Widget(scene, canvas, place);
   Animator& animator = panel.AddComponent<Animator>(AnimatorAsset(kMenuPanelController));
   animator.unscaledTime = true;
   panel.AddComponent<PanelAnimEvents>();
-  GameObject& sheet = Widget(scene, panel, "Sheet", Vec2(0.0f, 150.0f), Vec2(940.0f, 1400.0f));
+  const LayoutNode sheetPlace = place["Sheet"];
+  GameObject& sheet = Widget(scene, panel, sheetPlace);
   sheet.AddComponent<Image>().sprite = "panel";
-  PhraseLabel(scene, sheet, "Title", Vec2(0.0f, 565.0f), Vec2(700.0f, 110.0f), "Main Menu/Settings/Title", 64);
+  PhraseLabel(scene, sheet, sheetPlace["Title"], "Main Menu/Settings/Title");
 
   settings.generalItems = BuildGeneralItems(scene, sheet, settings);
   settings.moreItems = BuildMoreItems(scene, sheet);
   settings.testingOptionsPanel = BuildTestingOptions(scene, panel, settings);
-  Button& close = CaptionButton(scene, sheet, "Close Button", Vec2(0.0f, -600.0f), Vec2(340.0f, 110.0f),
-                                "Main Menu/Settings/Close", &settings, "");
+  Button& close = CaptionButton(scene, sheet, sheetPlace["Close Button"], "Main Menu/Settings/Close", &settings, "");
 
   MenuFocus& focus = panel.AddComponent<MenuFocus>();
   focus.items = FocusItems(sheet);
   focus.startIndex = static_cast<int>(focus.items.size()) - 1;
-  GameObject& ring = Widget(scene, panel, "Focus Ring", Vec2(0.0f), Vec2(340.0f, 150.0f));
+  GameObject& ring = Widget(scene, panel, place["Focus Ring"]);
   ring.AddComponent<Image>().sprite = "focus_ring";
   focus.marker = ring;
   panel.SetActive(false);

@@ -6,6 +6,7 @@
 #include "menus/panels/PanelAnimEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/app/Application.h"
+#include "platform/base/Layout.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
@@ -46,17 +47,15 @@ void ReadVersionFeed(UpdateManager& updates) {
 
 // The notice: update (the store page), skip this version, or go on with this one.
 void BuildUpdateNotice(Scene& scene, GameObject& canvas, Initialize& init, UpdateManager& updates) {
-  GameObject& panel = PaperPanel(scene, canvas, "Update Notice", Vec2(0.0f, 0.0f), Vec2(900.0f, 900.0f));
-  Label(scene, panel, "Title", Vec2(0.0f, 300.0f), Vec2(800.0f, 120.0f), Phrase(scene, "Update/Title"), 64);
-  Label(scene, panel, "Message", Vec2(0.0f, 120.0f), Vec2(780.0f, 220.0f), Phrase(scene, "Update/Message"), 44);
-  Button& update = PaperButton(scene, panel, "Update Button", Vec2(0.0f, -80.0f), Vec2(520.0f, 120.0f),
-                               Phrase(scene, "Update/Update"));
+  const LayoutNode place = Layout::Of("start")["Notice Canvas"]["Update Notice"];
+  GameObject& panel = PaperPanel(scene, canvas, place);
+  Label(scene, panel, place["Title"], Phrase(scene, "Update/Title"));
+  Label(scene, panel, place["Message"], Phrase(scene, "Update/Message"));
+  Button& update = PaperButton(scene, panel, place["Update Button"], Phrase(scene, "Update/Update"));
   update.onClick.AddCall(updates, "UpdateToNewVersion");
-  Button& skip = PaperButton(scene, panel, "Skip Button", Vec2(-150.0f, -260.0f), Vec2(280.0f, 110.0f),
-                             Phrase(scene, "Update/Skip"), 40);
+  Button& skip = PaperButton(scene, panel, place["Skip Button"], Phrase(scene, "Update/Skip"));
   skip.onClick.AddCall(updates, "SkipThisVersion");
-  Button& later = PaperButton(scene, panel, "Continue Button", Vec2(150.0f, -260.0f), Vec2(280.0f, 110.0f),
-                              Phrase(scene, "Update/Later"), 40);
+  Button& later = PaperButton(scene, panel, place["Continue Button"], Phrase(scene, "Update/Later"));
   for (Button* onward : {&skip, &later}) {
     onward->onClick.AddCall(init, "GoToGame");
     onward->onClick.AddCall(*panel.GetComponent<PanelAnimEvents>(), "Hide");
@@ -65,7 +64,7 @@ void BuildUpdateNotice(Scene& scene, GameObject& canvas, Initialize& init, Updat
   focus.items = {Ref<GameObject>(update.gameObject()), Ref<GameObject>(skip.gameObject()),
                  Ref<GameObject>(later.gameObject())};
   focus.startIndex = 2;  // Enter goes on with this version; updating is a choice
-  GameObject& ring = Widget(scene, panel, "Focus Ring", Vec2(0.0f), Vec2(300.0f, 130.0f));
+  GameObject& ring = Widget(scene, panel, place["Focus Ring"]);
   ring.AddComponent<Image>().sprite = "focus_ring";
   focus.marker = ring;
   panel.SetActive(false);

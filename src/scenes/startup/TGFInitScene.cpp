@@ -5,6 +5,7 @@
 #include "menus/panels/MenuFocus.h"
 #include "menus/panels/MenuWidgets.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Layout.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Scene.h"
 #include "platform/localisation/FixedText.h"
@@ -19,17 +20,21 @@
 namespace qm {
 namespace {
 
+// Where the launcher's pieces sit: assets/layouts/tgf_init.json.
+LayoutNode LauncherLayout() { return Layout::Of("tgf_init")["Launcher Canvas"]; }
+
 // A paper box with its tick and the switch's name beside it.
-Toggle& Switch(Scene& scene, GameObject& canvas, const char* name, const char* caption, float y) {
-  GameObject& row = Widget(scene, canvas, name, Vec2(0.0f, y), Vec2(720.0f, 120.0f));
-  GameObject& box = Widget(scene, row, "Box", Vec2(-300.0f, 0.0f), Vec2(100.0f, 100.0f));
+Toggle& Switch(Scene& scene, GameObject& canvas, const char* name, const char* caption) {
+  const LayoutNode look = LauncherLayout()["Switch"];
+  GameObject& row = Widget(scene, canvas, name, LauncherLayout()[name].at(), look.size());
+  GameObject& box = Widget(scene, row, look["Box"]);
   Image& paper = box.AddComponent<Image>();
   paper.sprite = "panel";
   Toggle& toggle = box.AddComponent<Toggle>();
-  Image& tick = Widget(scene, box, "Tick", Vec2(0.0f), Vec2(70.0f, 70.0f)).AddComponent<Image>();
+  Image& tick = Widget(scene, box, look["Box"]["Tick"]).AddComponent<Image>();
   tick.sprite = "focus_tick";
   toggle.graphic = tick;
-  Text& label = Label(scene, row, "Caption", Vec2(60.0f, 0.0f), Vec2(560.0f, 100.0f), caption, 48);
+  Text& label = Label(scene, row, look["Caption"], caption);
   label.alignment = TextAnchor::MiddleLeft;
   label.gameObject().AddComponent<FixedText>();
   return toggle;
@@ -46,10 +51,10 @@ void BuildTGFInitScene(Scene& scene) {
 
   TGFInit& launcher = scene.CreateObject("TGFInit").AddComponent<TGFInit>();
   // Developer switches are for developers: the labels stay in English.
-  launcher.godModeToggle = Switch(scene, canvas, "God Mode", "God mode", -160.0f);
-  launcher.unlimitedToggle = Switch(scene, canvas, "Unlimited", "Unlimited coins", -300.0f);
-  launcher.freshGameToggle = Switch(scene, canvas, "Fresh Game", "Fresh game", -440.0f);
-  Button& start = PaperButton(scene, canvas, "Start Button", Vec2(0.0f, -640.0f), Vec2(480.0f, 130.0f), "Start", 56);
+  launcher.godModeToggle = Switch(scene, canvas, "God Mode", "God mode");
+  launcher.unlimitedToggle = Switch(scene, canvas, "Unlimited", "Unlimited coins");
+  launcher.freshGameToggle = Switch(scene, canvas, "Fresh Game", "Fresh game");
+  Button& start = PaperButton(scene, canvas, LauncherLayout()["Start Button"], "Start");
   CaptionOf(start).gameObject().AddComponent<FixedText>();
   start.onClick.AddCall(launcher, "SetOptions");
   start.onClick.AddCall(launcher, "StartGame");
@@ -58,7 +63,7 @@ void BuildTGFInitScene(Scene& scene) {
     focus.items.emplace_back(toggle->gameObject());
   focus.items.emplace_back(start.gameObject());
   focus.startIndex = 3;
-  GameObject& ring = Widget(scene, canvas, "Focus Ring", Vec2(0.0f), Vec2(500.0f, 150.0f));
+  GameObject& ring = Widget(scene, canvas, LauncherLayout()["Focus Ring"]);
   ring.AddComponent<Image>().sprite = "focus_ring";
   focus.marker = ring;
   launcher.loadinImage = BuildLoadingCurtain(scene, false);
