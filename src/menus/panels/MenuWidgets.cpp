@@ -3,6 +3,7 @@
 #include "menus/panels/PanelAnimEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
+#include "platform/base/Layout.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -33,6 +34,14 @@ Button& PaperButton(Scene& scene, GameObject& parent, const std::string& name, V
   Button& button = object.AddComponent<Button>();
   Label(scene, object, "Caption", Vec2(0.0f), size, caption, fontSize);
   return button;
+}
+
+GameObject& PaperPanel(Scene& scene, GameObject& parent, const LayoutNode& piece) {
+  return PaperPanel(scene, parent, piece.name(), piece.at(), piece.size());
+}
+
+Button& PaperButton(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& caption) {
+  return PaperButton(scene, parent, piece.name(), piece.at(), piece.size(), caption, piece.Int("fontSize"));
 }
 
 Text& CaptionOf(Button& button) { return *button.gameObject().FindChild("Caption")->GetComponent<Text>(); }

@@ -12,6 +12,7 @@ namespace qm {
 class Animator;
 class Button;
 class GameObject;
+class LayoutNode;
 class Scene;
 class Text;
 
@@ -25,6 +26,10 @@ Animator& PanelAnimator(GameObject& panel);
 Button& PaperButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                     const std::string& caption, int fontSize = 44);
 Text& CaptionOf(Button& button);
+// The same placed by a piece of a layout file, as the ui builders are: the object takes the
+// piece's name, its "at" and "size", and a button's caption the piece's "fontSize".
+GameObject& PaperPanel(Scene& scene, GameObject& parent, const LayoutNode& piece);
+Button& PaperButton(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& caption);
 
 }  // namespace qm
 
