@@ -37,7 +37,7 @@ LayoutNode Placement() { return Layout::Of("shop"); }
 // A bar with its caption, placed by the piece of its name and laid out as every bar is.
 Image& Bar(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& caption) {
   const LayoutNode bar = Placement()["Bar"];
-  const std::string& name = piece.name();
+  const std::string name = piece.name();
   const LayoutNode label = bar["Label"];
   Label(scene, parent, name + " Label", piece.at() + label.at(), label.size(), caption, label.Int("fontSize"));
   const LayoutNode trackPiece = bar["Track"];
