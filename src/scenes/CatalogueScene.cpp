@@ -10,6 +10,7 @@
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Layout.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
@@ -27,18 +28,18 @@
 namespace qm {
 namespace {
 
-const Vec3 kModelSpot{0.0f, 3.6f, 0.0f};
-const Vec3 kModelScale{4.2f, 4.2f, 1.0f};
-constexpr float kDescriptionHeight = 560.0f;
+LayoutNode Placement() { return Layout::Of("catalogue"); }
 
 void BuildWorld(Scene& scene) {
+  const LayoutNode layout = Placement();
   GameObject& lens = scene.CreateObject("Main Camera");
   lens.tag = Camera::kMainCameraTag;
-  lens.transform().localPosition = Vec3(0.0f, 2.0f, -10.0f);
+  lens.transform().localPosition = layout["Main Camera"].Vec3Of("at");
   lens.AddComponent<Camera>().fieldOfView = 90.0f;
+  const LayoutNode paperPiece = layout["Paper"];
   GameObject& paper = scene.CreateObject("Paper");
-  paper.transform().localPosition = Vec3(0.0f, 2.0f, 2.0f);
-  paper.transform().localScale = Vec3(26.0f, 26.0f, 1.0f);
+  paper.transform().localPosition = paperPiece.Vec3Of("at");
+  paper.transform().localScale = paperPiece.Vec3Of("scale");
   paper.AddComponent<SpriteRenderer>("paper_background").sortingOrder = -10;
 }
 
@@ -48,7 +49,7 @@ std::unique_ptr<GameObject> ModelTemplate(Scene& scene, const CataloguePage& pag
   // The animator moves and scales the model; its picture keeps its own size inside.
   auto model = GameObject::CreateTemplate(page.id + " Model");
   GameObject& picture = model->CreateChild("Picture");
-  picture.transform().localScale = kModelScale;
+  picture.transform().localScale = Placement()["Model"]["Picture"].Vec3Of("scale");
   picture.AddComponent<SpriteRenderer>(page.sprite);
   Animator& animator = model->AddComponent<Animator>(AnimatorAsset("catalogue_model.json"));
   AudioSource& source = model->AddComponent<AudioSource>();
@@ -63,42 +64,53 @@ std::unique_ptr<GameObject> ModelTemplate(Scene& scene, const CataloguePage& pag
   return model;
 }
 
-Button& ActionButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                     const std::string& sprite, const std::string& caption, Component& target,
-                     const std::string& method, MethodArg arg = {}) {
-  GameObject& object = Widget(scene, parent, name, at, size);
+// A button placed by its piece; one with a caption has the piece's "fontSize".
+Button& ActionButton(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& sprite,
+                     const std::string& caption, Component& target, const std::string& method, MethodArg arg = {}) {
+  GameObject& object = Widget(scene, parent, piece);
   object.AddComponent<Image>().sprite = sprite;
   Button& button = object.AddComponent<Button>();
   button.onClick.AddCall(target, method, std::move(arg));
-  if (!caption.empty()) Label(scene, object, "Caption", Vec2(0.0f), size, caption, 44).raycastTarget = false;
+  if (!caption.empty())
+    Label(scene, object, "Caption", Vec2(0.0f), piece.size(), caption, piece.Int("fontSize")).raycastTarget = false;
   return button;
+}
+
+// An arrow button, turned to point its way.
+Button& ArrowButton(Scene& scene, GameObject& parent, const LayoutNode& piece, CatalogManager& pages,
+                    const std::string& method) {
+  Button& arrow = ActionButton(scene, parent, piece, "offscreen_arrow", "", pages, method);
+  arrow.transform().localRotation = RotationZ(piece.Number("rotation"));
+  return arrow;
 }
 
 void BuildDescriptions(Scene& scene, GameObject& canvas, CatalogManager& pages, const std::vector<CataloguePage>& list) {
   Localization& words = scene.engine().System<Localization>();
-  GameObject& view = Widget(scene, canvas, "Description View", Vec2(0.0f, -560.0f), Vec2(900.0f, 560.0f));
+  const LayoutNode layout = Placement()["Description View"];
+  GameObject& view = Widget(scene, canvas, layout);
   view.AddComponent<Image>().sprite = "panel";
   ScrollRect& scroll = view.AddComponent<ScrollRect>();
   scroll.horizontal = false;
-  GameObject& content = Widget(scene, view, "Description Content", Vec2(0.0f),
-                               Vec2(CatalogManager::kContentWidth, kDescriptionHeight));
+  const Vec2 contentSize(CatalogManager::kContentWidth, layout["Description Content"].Number("height"));
+  GameObject& content = Widget(scene, view, "Description Content", Vec2(0.0f), contentSize);
   scroll.content = RectTransform::Of(content);
   pages.scrollRect = scroll;
+  const LayoutNode description = layout["Description"];
   for (const CataloguePage& page : list) {
-    GameObject& panel = Widget(scene, content, page.id + " Description", Vec2(0.0f),
-                               Vec2(CatalogManager::kContentWidth, kDescriptionHeight));
-    Label(scene, panel, "Name", Vec2(0.0f, 190.0f), Vec2(800.0f, 110.0f), words.Translate(page.name), 60);
-    Label(scene, panel, "Text", Vec2(0.0f, -60.0f), Vec2(800.0f, 380.0f), words.Translate(page.description), 42);
+    GameObject& panel = Widget(scene, content, page.id + " Description", Vec2(0.0f), contentSize);
+    Label(scene, panel, description["Name"], words.Translate(page.name));
+    Label(scene, panel, description["Text"], words.Translate(page.description));
     panel.SetActive(false);
     pages.descriptionPanels.emplace_back(panel);
   }
 }
 
 Animator& BuildCurtain(Scene& scene, GameObject& canvas) {
-  GameObject& curtain = Widget(scene, canvas, "Loading Curtain", Vec2(0.0f), Vec2(1080.0f, 1920.0f));
+  const LayoutNode layout = Placement()["Loading Curtain"];
+  GameObject& curtain = Widget(scene, canvas, layout);
   RectTransform& rect = RectTransform::Of(curtain);
   rect.pivot = Vec2(0.5f, 1.0f);  // it rolls up to the top of the screen
-  rect.SetAnchoredPosition(Vec2(0.0f, 960.0f));
+  rect.SetAnchoredPosition(layout.at());  // placed anew about that pivot
   curtain.AddComponent<Image>().sprite = "paper_background";
   Animator& animator = curtain.AddComponent<Animator>(AnimatorAsset("loading_curtain.json"));
   animator.unscaledTime = true;
@@ -108,24 +120,20 @@ Animator& BuildCurtain(Scene& scene, GameObject& canvas) {
 
 void BuildControls(Scene& scene, GameObject& canvas, CatalogManager& pages) {
   Localization& words = scene.engine().System<Localization>();
-  Label(scene, canvas, "Title", Vec2(0.0f, 820.0f), Vec2(900.0f, 120.0f), words.Translate("Catalogue/Title"), 64);
-  pages.pageText = Label(scene, canvas, "Page", Vec2(0.0f, -220.0f), Vec2(300.0f, 90.0f), "", 48);
+  const LayoutNode layout = Placement();
+  Label(scene, canvas, layout["Title"], words.Translate("Catalogue/Title"));
+  pages.pageText = Label(scene, canvas, layout["Page"], "");
   // A tap on the model makes it perform.
-  Button& model = ActionButton(scene, canvas, "Model Button", Vec2(0.0f, 230.0f), Vec2(700.0f, 700.0f), "particle_dot", "", pages,
-                               "Interact");
+  Button& model = ActionButton(scene, canvas, layout["Model Button"], "particle_dot", "", pages, "Interact");
   model.gameObject().GetComponent<Image>()->color = Vec4(1.0f, 1.0f, 1.0f, 0.0f);
-  Button& previous = ActionButton(scene, canvas, "Previous Button", Vec2(-420.0f, 230.0f), Vec2(150.0f, 150.0f),
-                                  "offscreen_arrow", "", pages, "PreviousEnemy");
-  previous.transform().localRotation = RotationZ(90.0f);
-  Button& next = ActionButton(scene, canvas, "Next Button", Vec2(420.0f, 230.0f), Vec2(150.0f, 150.0f),
-                              "offscreen_arrow", "", pages, "NextEnemy");
-  next.transform().localRotation = RotationZ(-90.0f);
+  ArrowButton(scene, canvas, layout["Previous Button"], pages, "PreviousEnemy");
+  ArrowButton(scene, canvas, layout["Next Button"], pages, "NextEnemy");
 
   CatalogueTabsAndButtons& tabs = canvas.AddComponent<CatalogueTabsAndButtons>();
-  ActionButton(scene, canvas, "Menu Tab", Vec2(-250.0f, -880.0f), Vec2(420.0f, 110.0f), "button",
-               words.Translate("Catalogue/Main Menu"), tabs, "GoToScene", std::string("Main Menu"));
-  ActionButton(scene, canvas, "Tutorial Tab", Vec2(250.0f, -880.0f), Vec2(420.0f, 110.0f), "button",
-               words.Translate("Catalogue/Tutorial"), pages, "GoToTutorial");
+  ActionButton(scene, canvas, layout["Menu Tab"], "button", words.Translate("Catalogue/Main Menu"), tabs, "GoToScene",
+               std::string("Main Menu"));
+  ActionButton(scene, canvas, layout["Tutorial Tab"], "button", words.Translate("Catalogue/Tutorial"), pages,
+               "GoToTutorial");
   Animator& curtain = BuildCurtain(scene, canvas);
   pages.loadingImage = curtain;
   tabs.loadingImage = curtain;
@@ -154,7 +162,7 @@ void BuildCatalogueScene(Scene& scene, const std::filesystem::path& pagesFile) {
   canvas.AddComponent<Canvas>().sortingOrder = 10;
   CatalogManager& pages = canvas.AddComponent<CatalogManager>();
   GameObject& spot = scene.CreateObject("Model Spot");
-  spot.transform().localPosition = kModelSpot;
+  spot.transform().localPosition = Placement()["Model Spot"].Vec3Of("at");
   pages.modelSpot = spot;
   for (const CataloguePage& page : list) pages.enemyTemplates.emplace_back(scene.AddTemplate(ModelTemplate(scene, page)));
   BuildDescriptions(scene, canvas, pages, list);

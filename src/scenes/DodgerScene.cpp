@@ -4,6 +4,7 @@
 #include "enemies/EnemyTemplates.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
+#include "platform/base/Layout.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Scene.h"
 #include "platform/localisation/FixedText.h"
@@ -29,6 +30,8 @@ constexpr float kBirdSize = 1.6f;
 constexpr float kBulletSpeed = 6.0f;
 constexpr float kBulletScale = 0.8f;  // as readable as the round's shots
 
+LayoutNode Placement() { return Layout::Of("dodger"); }
+
 ControlType SchemeNamed(const std::string& name) {
   if (name == "delta") return ControlType::delta;
   if (name == "tap") return ControlType::tap;
@@ -42,7 +45,7 @@ ControlType SchemeNamed(const std::string& name) {
 GameManager& BuildCamera(Scene& scene) {
   // The shakes move the lens inside its rig, as in a round.
   GameObject& rig = scene.CreateObject("Camera Rig");
-  rig.transform().localPosition = Vec3(0.0f, 6.0f, -10.0f);
+  rig.transform().localPosition = Placement()["Camera Rig"].Vec3Of("at");
   GameObject& lens = scene.CreateObject("Game Camera", &rig);
   lens.tag = Camera::kMainCameraTag;
   Camera& camera = lens.AddComponent<Camera>();
@@ -55,18 +58,20 @@ GameManager& BuildCamera(Scene& scene) {
 }
 
 void BuildBackdrop(Scene& scene) {
+  const LayoutNode layout = Placement();
+  const LayoutNode paperPiece = layout["Paper"];
   GameObject& paper = scene.CreateObject("Paper");
-  paper.transform().localPosition = Vec3(0.0f, 6.0f, 2.0f);
-  paper.transform().localScale = Vec3(26.0f, 18.0f, 1.0f);
+  paper.transform().localPosition = paperPiece.Vec3Of("at");
+  paper.transform().localScale = paperPiece.Vec3Of("scale");
   paper.AddComponent<SpriteRenderer>("paper_background").sortingOrder = -10;
   GameObject& ground = scene.CreateObject("Ground");
-  ground.transform().localScale = Vec3(26.0f, 1.0f, 1.0f);
+  ground.transform().localScale = layout["Ground"].Vec3Of("scale");
   ground.AddComponent<SpriteRenderer>("ground_line").sortingOrder = -5;
 }
 
 DodgerBirdController& BuildBird(Scene& scene, GameManager& round) {
   GameObject& bird = scene.CreateObject("Dodger Bird");
-  bird.transform().localPosition = Vec3(0.0f, 6.0f, 0.0f);
+  bird.transform().localPosition = Placement()["Dodger Bird"].Vec3Of("at");
   Rigidbody2D& body = bird.AddComponent<Rigidbody2D>();
   CircleCollider2D& collider = bird.AddComponent<CircleCollider2D>();
   collider.radius = kBirdSize * 0.4f;
@@ -83,13 +88,14 @@ DodgerBirdController& BuildBird(Scene& scene, GameManager& round) {
 }
 
 AnalogJoystick& BuildJoystick(Scene& scene, GameObject& canvas) {
-  GameObject& base = Widget(scene, canvas, "Joystick", Vec2(0.0f, -600.0f), Vec2(260.0f, 260.0f));
+  const LayoutNode layout = Placement()["Joystick"];
+  GameObject& base = Widget(scene, canvas, layout);
   Image& ring = base.AddComponent<Image>();
   ring.sprite = "particle_dot";
   ring.color = Vec4(kInk.r, kInk.g, kInk.b, 0.25f);
   ring.raycastTarget = false;
   base.AddComponent<CanvasGroup>().SetAlpha(0.0f);
-  GameObject& knob = Widget(scene, base, "Knob", Vec2(0.0f), Vec2(120.0f, 120.0f));
+  GameObject& knob = Widget(scene, base, layout["Knob"]);
   Image& dot = knob.AddComponent<Image>();
   dot.sprite = "particle_dot";
   dot.color = kInk;
@@ -100,19 +106,22 @@ AnalogJoystick& BuildJoystick(Scene& scene, GameObject& canvas) {
 }
 
 void BuildControls(Scene& scene, GameObject& canvas, DodgerBirdController& bird) {
-  GameObject& toggle = Widget(scene, canvas, "Scheme Button", Vec2(-230.0f, 840.0f), Vec2(520.0f, 110.0f));
+  const LayoutNode layout = Placement();
+  const LayoutNode scheme = layout["Scheme Button"];
+  GameObject& toggle = Widget(scene, canvas, scheme);
   toggle.AddComponent<Image>().sprite = "button";
   toggle.AddComponent<Button>().onClick.AddCall(bird, "toggleControlType");
-  Text& label = Label(scene, toggle, "Caption", Vec2(0.0f), Vec2(520.0f, 110.0f), "", 40);
+  Text& label = Label(scene, toggle, "Caption", Vec2(0.0f), scheme.size(), "", scheme["Caption"].Int("fontSize"));
   label.raycastTarget = false;
   label.gameObject().AddComponent<FixedText>();  // a developer's scene: its labels stay as written
   bird.toggleControlButtonText = label;
 
-  GameObject& damping = Widget(scene, canvas, "Damping Slider", Vec2(300.0f, 840.0f), Vec2(380.0f, 60.0f));
+  const LayoutNode dampingPiece = layout["Damping Slider"];
+  GameObject& damping = Widget(scene, canvas, dampingPiece);
   damping.AddComponent<Image>().sprite = "panel";
   Slider& slider = damping.AddComponent<Slider>();
   // A knob on the track shows the damping as it is set.
-  GameObject& knob = Widget(scene, damping, "Handle", Vec2(0.0f), Vec2(56.0f, 56.0f));
+  GameObject& knob = Widget(scene, damping, dampingPiece["Handle"]);
   Image& dot = knob.AddComponent<Image>();
   dot.sprite = "particle_dot";
   dot.color = kInk;
@@ -120,7 +129,7 @@ void BuildControls(Scene& scene, GameObject& canvas, DodgerBirdController& bird)
   slider.handleRect = RectTransform::Of(knob);
   slider.onValueChanged.AddCall(bird, "setDamping");
   bird.dampingSlider = slider;
-  bird.hitsText = Label(scene, canvas, "Hits", Vec2(0.0f, 730.0f), Vec2(400.0f, 90.0f), "Hits: 0", 48);
+  bird.hitsText = Label(scene, canvas, layout["Hits"], "Hits: 0");
   bird.hitsText->gameObject().AddComponent<FixedText>();
   bird.joystickController = BuildJoystick(scene, canvas);
 }

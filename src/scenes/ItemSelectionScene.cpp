@@ -13,6 +13,7 @@
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Layout.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -35,45 +36,33 @@ namespace {
 using namespace item_selection;
 
 constexpr int kHeadSortingOrder = 5;
-constexpr float kPreviewHeadScale = 2.6f;
-const Vec3 kCameraPosition(0.0f, -2.6f, -10.0f);
 constexpr float kCameraSize = 5.0f;
 
 std::string Words(Scene& scene, std::string_view phrase) { return scene.engine().System<Localization>().Translate(phrase); }
 
-Button& CallButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                   const std::string& caption, Component& target, const std::string& method, int fontSize = 40) {
-  Button& button = PaperButton(scene, parent, name, at, size, caption, fontSize);
-  button.onClick.AddCall(target, method);
-  return button;
-}
-
-Image& Icon(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, float size, const std::string& sprite) {
-  Image& image = Widget(scene, parent, name, at, Vec2(size)).AddComponent<Image>();
-  image.sprite = sprite;
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
-
 void BuildWorld(Scene& scene) {
+  const LayoutNode layout = Layout::Of("shop");
+  const Vec3 cameraAt = layout["Camera"].Vec3Of("at");
+  const LayoutNode paperPiece = layout["Paper"];
   GameObject& paper = scene.CreateObject("Paper");
-  paper.transform().localPosition = Vec3(0.0f, kCameraPosition.y, 2.0f);
-  paper.transform().localScale = Vec3(6.0f, 10.7f, 1.0f);
+  paper.transform().localPosition = Vec3(0.0f, cameraAt.y, paperPiece.Number("depth"));
+  paper.transform().localScale = paperPiece.Vec3Of("scale");
   paper.AddComponent<SpriteRenderer>("paper_background").sortingOrder = -10;
   GameObject& lens = scene.CreateObject("Camera");
   lens.tag = Camera::kMainCameraTag;
-  lens.transform().localPosition = kCameraPosition;
+  lens.transform().localPosition = cameraAt;
   Camera& camera = lens.AddComponent<Camera>();
   camera.orthographic = true;
   camera.orthographicSize = kCameraSize;
 }
 
-CurrencyBalance& Balance(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, CurrencyName currency,
+// A balance placed by its own piece, laid out inside as every balance is.
+CurrencyBalance& Balance(Scene& scene, GameObject& parent, const LayoutNode& piece, CurrencyName currency,
                          const std::string& sprite) {
-  GameObject& holder = Widget(scene, parent, name, at, Vec2(300.0f, 90.0f));
-  Icon(scene, holder, "Icon", Vec2(-110.0f, 0.0f), 70.0f, sprite);
-  Text& text = Label(scene, holder, "Amount", Vec2(30.0f, 0.0f), Vec2(200.0f, 70.0f), "0", 48);
+  const LayoutNode inside = Layout::Of("shop")["Balance"];
+  GameObject& holder = Widget(scene, parent, piece.name(), piece.at(), inside.size());
+  Decoration(scene, holder, inside["Icon"], sprite);
+  Text& text = Label(scene, holder, inside["Amount"], "0");
   CurrencyBalance& balance = holder.AddComponent<CurrencyBalance>();
   balance.currencyName = currency;
   balance.balanceText = text;
@@ -84,17 +73,18 @@ CurrencyBalance& Balance(Scene& scene, GameObject& parent, const std::string& na
 // A get-more panel: the free-by-video offer and a close button.
 GameObject& GetMorePanel(Scene& scene, GameObject& screen, bool coins, ItemSelectionManager& manager,
                          StoreManager& store) {
-  GameObject& panel = PaperPanel(scene, screen, coins ? "Get More Coins" : "Get More Erasers", Vec2(0.0f, 80.0f),
-                                 Vec2(860.0f, 860.0f));
-  Label(scene, panel, "Title", Vec2(0.0f, 300.0f), Vec2(760.0f, 90.0f),
-        Words(scene, coins ? "Item Selection/Get more brindle coins" : "Item Selection/Get more erasers"), 56);
-  Icon(scene, panel, "Picture", Vec2(0.0f, 120.0f), 220.0f, coins ? "coin" : "eraser");
-  Text& title = Label(scene, panel, "Offer", Vec2(0.0f, -40.0f), Vec2(760.0f, 70.0f), "", 44);
-  Button& offer = CallButton(scene, panel, "Video Button", Vec2(0.0f, -160.0f), Vec2(520.0f, 110.0f), "", store,
-                             coins ? "GetBrindleCoinsByVideo" : "GetErasersByVideo");
-  Icon(scene, offer.gameObject(), "Video", Vec2(-210.0f, 0.0f), 64.0f, "shop/video_icon");
-  CallButton(scene, panel, "Close Button", Vec2(0.0f, -310.0f), Vec2(300.0f, 90.0f), Words(scene, "Item Selection/Close"),
-             manager, coins ? "HideGetMoreCoinsPanel" : "HideGetMoreErasersPanel");
+  const LayoutNode layout = Layout::Of("shop")["Get More Panel"];
+  GameObject& panel =
+      PaperPanel(scene, screen, coins ? "Get More Coins" : "Get More Erasers", layout.at(), layout.size());
+  Label(scene, panel, layout["Title"],
+        Words(scene, coins ? "Item Selection/Get more brindle coins" : "Item Selection/Get more erasers"));
+  Decoration(scene, panel, layout["Picture"], coins ? "coin" : "eraser");
+  Text& title = Label(scene, panel, layout["Offer"], "");
+  const LayoutNode offerPiece = layout["Video Button"];
+  Button& offer = CallButton(scene, panel, offerPiece, "", store, coins ? "GetBrindleCoinsByVideo" : "GetErasersByVideo");
+  Decoration(scene, offer.gameObject(), offerPiece["Video"], "shop/video_icon");
+  CallButton(scene, panel, layout["Close Button"], Words(scene, "Item Selection/Close"), manager,
+             coins ? "HideGetMoreCoinsPanel" : "HideGetMoreErasersPanel");
   (coins ? store.coinAdTitle : store.eraserAdTitle) = title;
   (coins ? store.freeCoinButton : store.freeEraserButton) = offer;
   (coins ? store.coinAdStatus : store.eraserAdStatus) = CaptionOf(offer);
@@ -104,57 +94,55 @@ GameObject& GetMorePanel(Scene& scene, GameObject& screen, bool coins, ItemSelec
 
 // A short-balance warning: what is missing, and the way to get more.
 GameObject& WarningPanel(Scene& scene, GameObject& screen, bool coins, ItemSelectionManager& manager) {
-  GameObject& panel =
-      PaperPanel(scene, screen, coins ? "Coin Warning" : "Eraser Warning", Vec2(0.0f, 80.0f), Vec2(800.0f, 640.0f));
-  Icon(scene, panel, "Picture", Vec2(0.0f, 170.0f), 160.0f, coins ? "coin" : "eraser");
-  Label(scene, panel, "Message", Vec2(0.0f, 10.0f), Vec2(700.0f, 140.0f),
-        Words(scene, coins ? "Item Selection/Not Enough Coins" : "Item Selection/Not Enough Erasers"), 44);
-  Button& more = CallButton(scene, panel, "Get More Button", Vec2(-170.0f, -200.0f), Vec2(320.0f, 100.0f),
+  const LayoutNode layout = Layout::Of("shop")["Warning Panel"];
+  GameObject& panel = PaperPanel(scene, screen, coins ? "Coin Warning" : "Eraser Warning", layout.at(), layout.size());
+  Decoration(scene, panel, layout["Picture"], coins ? "coin" : "eraser");
+  Label(scene, panel, layout["Message"],
+        Words(scene, coins ? "Item Selection/Not Enough Coins" : "Item Selection/Not Enough Erasers"));
+  Button& more = CallButton(scene, panel, layout["Get More Button"],
                             Words(scene, coins ? "Item Selection/Get more brindle coins" : "Item Selection/Get more erasers"),
-                            manager, coins ? "HideCoinWarning" : "HideEraserWarining", 34);
+                            manager, coins ? "HideCoinWarning" : "HideEraserWarining");
   more.onClick.AddCall(manager, coins ? "ShowGetMoreCoinsPanel" : "ShowGetMoreErasersPanel");
-  CallButton(scene, panel, "Close Button", Vec2(170.0f, -200.0f), Vec2(260.0f, 100.0f), Words(scene, "Item Selection/Close"),
-             manager, coins ? "HideCoinWarning" : "HideEraserWarining");
+  CallButton(scene, panel, layout["Close Button"], Words(scene, "Item Selection/Close"), manager,
+             coins ? "HideCoinWarning" : "HideEraserWarining");
   panel.SetActive(false);
   return panel;
 }
 
 void BuildMainButtons(Scene& scene, GameObject& screen, ItemSelectionManager& manager, ItemManager& items) {
-  CallButton(scene, screen, "Back Button", Vec2(-400.0f, 860.0f), Vec2(220.0f, 100.0f), Words(scene, "Item Selection/Back"),
-             manager, "GoMainMenu");
-  CallButton(scene, screen, "Heads Button", Vec2(-270.0f, 110.0f), Vec2(380.0f, 110.0f),
-             Words(scene, "Item Selection/Heads"), manager, "ShowCharacterSelectionList");
-  manager.addFollowerButton = CallButton(scene, screen, "Add Follower Button", Vec2(200.0f, 110.0f), Vec2(440.0f, 110.0f),
+  const LayoutNode layout = Layout::Of("shop");
+  CallButton(scene, screen, layout["Back Button"], Words(scene, "Item Selection/Back"), manager, "GoMainMenu");
+  CallButton(scene, screen, layout["Heads Button"], Words(scene, "Item Selection/Heads"), manager,
+             "ShowCharacterSelectionList");
+  manager.addFollowerButton = CallButton(scene, screen, layout["Add Follower Button"],
                                          Words(scene, "Item Selection/Add Follower"), manager, "ShowFollowerSelectionList")
                                   .gameObject();
-  manager.changeFollowerButton =
-      CallButton(scene, screen, "Change Follower Button", Vec2(200.0f, 110.0f), Vec2(440.0f, 110.0f),
-                 Words(scene, "Item Selection/Change Follower"), manager, "ShowFollowerSelectionList")
-          .gameObject();
-  GameObject& price = Widget(scene, screen, "Unlock Price", Vec2(0.0f, 20.0f), Vec2(600.0f, 60.0f));
-  Label(scene, price, "Caption", Vec2(-40.0f, 0.0f), Vec2(400.0f, 60.0f), Words(scene, "Item Selection/Unlock Price"), 36);
+  manager.changeFollowerButton = CallButton(scene, screen, layout["Change Follower Button"],
+                                            Words(scene, "Item Selection/Change Follower"), manager,
+                                            "ShowFollowerSelectionList")
+                                     .gameObject();
+  const LayoutNode pricePiece = layout["Unlock Price"];
+  GameObject& price = Widget(scene, screen, pricePiece);
+  Label(scene, price, pricePiece["Caption"], Words(scene, "Item Selection/Unlock Price"));
   items.currentPriceText = Label(scene, price, "Amount", Vec2(190.0f, 0.0f), Vec2(100.0f, 60.0f), "20", 40);
-  Icon(scene, price, "Eraser", Vec2(260.0f, 0.0f), 50.0f, "eraser");
-  CallButton(scene, screen, "Go Button", Vec2(0.0f, -830.0f), Vec2(460.0f, 140.0f), Words(scene, "Item Selection/Go"),
-             manager, "Go", 64);
+  Decoration(scene, price, pricePiece["Eraser"], "eraser");
+  CallButton(scene, screen, layout["Go Button"], Words(scene, "Item Selection/Go"), manager, "Go");
 }
 
 void BuildTopBar(Scene& scene, GameObject& screen, ItemSelectionManager& manager, StoreManager& store) {
-  store.currencyBalances.emplace_back(
-      &Balance(scene, screen, "Coins", Vec2(-40.0f, 860.0f), CurrencyName::BrindleCoin, "coin"));
-  store.currencyBalances.emplace_back(
-      &Balance(scene, screen, "Erasers", Vec2(330.0f, 860.0f), CurrencyName::Eraser, "eraser"));
-  CallButton(scene, screen, "More Coins Button", Vec2(130.0f, 860.0f), Vec2(70.0f, 70.0f), "+", manager,
-             "ShowGetMoreCoinsPanel", 48);
-  CallButton(scene, screen, "More Erasers Button", Vec2(490.0f, 860.0f), Vec2(70.0f, 70.0f), "+", manager,
-             "ShowGetMoreErasersPanel", 48);
+  const LayoutNode layout = Layout::Of("shop");
+  store.currencyBalances.emplace_back(&Balance(scene, screen, layout["Coins"], CurrencyName::BrindleCoin, "coin"));
+  store.currencyBalances.emplace_back(&Balance(scene, screen, layout["Erasers"], CurrencyName::Eraser, "eraser"));
+  CallButton(scene, screen, layout["More Coins Button"], "+", manager, "ShowGetMoreCoinsPanel");
+  CallButton(scene, screen, layout["More Erasers Button"], "+", manager, "ShowGetMoreErasersPanel");
 }
 
 GameObject& BuildCurtain(Scene& scene, GameObject& screen, ItemSelectionManager& manager) {
-  GameObject& curtain = Widget(scene, screen, "Loading Curtain", Vec2(0.0f), Vec2(1080.0f, 1920.0f));
+  const LayoutNode layout = Layout::Of("shop")["Loading Curtain"];
+  GameObject& curtain = Widget(scene, screen, layout);
   RectTransform& rect = RectTransform::Of(curtain);
   rect.pivot = Vec2(0.5f, 1.0f);
-  rect.SetAnchoredPosition(Vec2(0.0f, 960.0f));
+  rect.SetAnchoredPosition(layout.at());  // placed anew about the pivot at its top
   curtain.AddComponent<Image>().sprite = "paper_background";
   Animator& animator = curtain.AddComponent<Animator>(AnimatorAsset("loading_curtain.json"));
   animator.unscaledTime = true;
@@ -164,6 +152,17 @@ GameObject& BuildCurtain(Scene& scene, GameObject& screen, ItemSelectionManager&
 }
 
 }  // namespace
+
+namespace item_selection {
+
+Button& CallButton(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& caption,
+                   Component& target, const std::string& method) {
+  Button& button = PaperButton(scene, parent, piece, caption);
+  button.onClick.AddCall(target, method);
+  return button;
+}
+
+}  // namespace item_selection
 
 ItemSelectionManager& BuildMainMenuHead(Scene& scene) {
   BuildPreviewHeadTemplates(scene, kHeadSortingOrder);
@@ -202,13 +201,15 @@ void BuildItemSelectionScene(Scene& scene, const LaunchSettings& settings) {
   store.itemSelectionManager = manager;
   manager.storeManager = store;
   manager.itemManager = items;
-  manager.headScale = Vec3(kPreviewHeadScale, kPreviewHeadScale, 1.0f);
+  const LayoutNode layout = Layout::Of("shop");
+  const float headScale = layout["Preview Head"].Number("scale");
+  manager.headScale = Vec3(headScale, headScale, 1.0f);
   for (int i = 0; i < 9; ++i)
     manager.headTemplates.emplace_back(scene.FindTemplate(PreviewHeadTemplateName(static_cast<CharacterNames>(i))));
 
   BuildTopBar(scene, screen, manager, store);
   BuildMainButtons(scene, screen, manager, items);
-  GameObject& grid = Widget(scene, screen, "Item Grid", Vec2(-185.0f, -60.0f), Vec2(0.0f));
+  GameObject& grid = Widget(scene, screen, layout["Item Grid"]);
   manager.itemContainer = grid;
   manager.iconTemplate = BuildIconTemplate(scene);
 
@@ -221,8 +222,7 @@ void BuildItemSelectionScene(Scene& scene, const LaunchSettings& settings) {
   WarningPopup& popup = BuildWarningPopup(scene, screen);
   manager.warningPopup = popup;
   store.warningPopup = popup;
-  GameObject& wait = Label(scene, screen, "Please Wait", Vec2(0.0f), Vec2(700.0f, 120.0f),
-                           Words(scene, "Item Selection/Please Wait"), 56).gameObject();
+  GameObject& wait = Label(scene, screen, layout["Please Wait"], Words(scene, "Item Selection/Please Wait")).gameObject();
   Animator& waitAnimator = wait.AddComponent<Animator>(AnimatorAsset(kMenuPanelController));
   waitAnimator.unscaledTime = true;
   wait.SetActive(false);

@@ -3,12 +3,17 @@
 // the warnings, and the ways out to "Main Menu" and into "Level".
 #pragma once
 
+#include <string>
+
 #include "scenes/startup/LaunchSettings.h"
 
 namespace qm {
 
+class Button;
+class Component;
 class GameObject;
 class ItemSelectionManager;
+class LayoutNode;
 class Scene;
 
 inline constexpr const char* kItemSelectionSceneName = "Item Selection";
@@ -26,6 +31,9 @@ GameObject& BuildHeadList(Scene& scene, GameObject& screen, ItemSelectionManager
 GameObject& BuildFollowerList(Scene& scene, GameObject& screen, ItemSelectionManager& manager);
 // One icon of the grid, as a template.
 GameObject& BuildIconTemplate(Scene& scene);
+// A paper button placed by a piece of the shop's layout that calls `method` on `target`.
+Button& CallButton(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& caption,
+                   Component& target, const std::string& method);
 
 }  // namespace item_selection
 }  // namespace qm

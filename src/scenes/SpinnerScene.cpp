@@ -16,6 +16,7 @@
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Layout.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -34,41 +35,39 @@
 namespace qm {
 namespace {
 
-const Vec2 kMachineAt{-110.0f, 230.0f};
-const Vec2 kReelWindowAt{0.0f, 80.0f};  // in the machine
-const Vec2 kReelWindowSize{600.0f, 170.0f};
-// The strip's own frame sits off the window's centre, so slots wrap just past the window's
-// right edge and the marker stands in the middle of the window.
-constexpr float kReelOffset = 70.0f;
-const Vec2 kSlotSize{SpinerScript::kSlotWidth, 160.0f};
-const Vec2 kLeverPanelShown{0.0f, -560.0f};
+LayoutNode Placement() { return Layout::Of("spinner"); }
+
+// A slot is as wide as the strip steps; how high it is, is the layout's.
+Vec2 SlotSize() { return Vec2(SpinerScript::kSlotWidth, Placement()["Slot"].Number("height")); }
 
 Animator& Animated(GameObject& object, const char* file) {
   return object.AddComponent<Animator>(AnimatorAsset(file));
 }
 
 void BuildWorld(Scene& scene) {
+  const LayoutNode layout = Placement();
   GameObject& lens = scene.CreateObject("Main Camera");
   lens.tag = Camera::kMainCameraTag;
-  lens.transform().localPosition = Vec3(0.0f, 0.0f, -10.0f);
+  lens.transform().localPosition = layout["Main Camera"].Vec3Of("at");
   Camera& camera = lens.AddComponent<Camera>();
   camera.orthographic = true;
   camera.orthographicSize = 5.0f;
+  const LayoutNode paperPiece = layout["Paper"];
   GameObject& paper = scene.CreateObject("Paper");
-  paper.transform().localPosition = Vec3(0.0f, 0.0f, 2.0f);
-  paper.transform().localScale = Vec3(6.0f, 10.7f, 1.0f);
+  paper.transform().localPosition = paperPiece.Vec3Of("at");
+  paper.transform().localScale = paperPiece.Vec3Of("scale");
   paper.AddComponent<SpriteRenderer>("paper_background").sortingOrder = -10;
 }
 
 GameObject& SlotTemplate(Scene& scene) {
   auto slot = GameObject::CreateTemplate("Slot");
   RectTransform& rect = RectTransform::Of(*slot);
-  rect.sizeDelta = kSlotSize;
+  rect.sizeDelta = SlotSize();
   Image& card = slot->AddComponent<Image>();
   card.sprite = "spinner/slot";
   card.raycastTarget = false;
   GameObject& prize = slot->CreateChild("Prize");
-  RectTransform::Of(prize).sizeDelta = Vec2(112.0f);
+  RectTransform::Of(prize).sizeDelta = Placement()["Slot"]["Prize"].size();
   Image& picture = prize.AddComponent<Image>();
   picture.preserveAspect = true;
   picture.raycastTarget = false;
@@ -83,63 +82,78 @@ GameObject& SlotTemplate(Scene& scene) {
   return scene.AddTemplate(std::move(slot));
 }
 
-// The machine: its body, the lights, the window with the strip and the marker, its lever.
-void BuildMachine(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
-  GameObject& machine = Widget(scene, canvas, "Machine", kMachineAt, Vec2(780.0f, 900.0f));
-  machine.AddComponent<Image>().sprite = "spinner/machine";
-  spinner.machineAnimator = Animated(machine, "spinner_machine.json");
-  GameObject& lights = Decoration(scene, machine, "Lights", Vec2(0.0f, 345.0f), Vec2(620.0f, 80.0f), "spinner/lights").gameObject();
-  Decoration(scene, lights, "Lights On", Vec2(0.0f), Vec2(620.0f, 80.0f), "spinner/lights_on").gameObject().SetActive(false);
-
-  GameObject& window = Widget(scene, machine, "Reel Window", kReelWindowAt, kReelWindowSize);
+// The window with the strip inside and the marker standing over the strip.
+void BuildReel(Scene& scene, GameObject& machine, const LayoutNode& layout, SpinerScript& spinner) {
+  GameObject& window = Widget(scene, machine, layout);
   Image& back = window.AddComponent<Image>();
   back.sprite = "spinner/reel_back";
   back.raycastTarget = false;
   window.AddComponent<RectMask2D>();
-  GameObject& reel = Widget(scene, window, "Reel", Vec2(kReelOffset, 0.0f), Vec2(0.0f));
-  GameObject& strip = Widget(scene, reel, "Wheel", Vec2(SpinerScript::kStripStartX, 0.0f), kSlotSize);
+  // The strip's own frame sits off the window's centre and the snap point as far back, so slots
+  // wrap just past the window's right edge and the marker stands in the middle of the window.
+  const LayoutNode reelPiece = layout["Reel"];
+  GameObject& reel = Widget(scene, window, reelPiece);
+  GameObject& strip = Widget(scene, reel, "Wheel", Vec2(SpinerScript::kStripStartX, 0.0f), SlotSize());
   spinner.wheel = strip;
   spinner.slotTemplate = SlotTemplate(scene);
-  GameObject& marker = Widget(scene, reel, "Snap Point", Vec2(-kReelOffset, 0.0f), Vec2(8.0f, 170.0f));
-  spinner.wheelSnapPoint = marker;
-  Decoration(scene, machine, "Window Frame", kReelWindowAt, Vec2(680.0f, 250.0f), "spinner/window_frame");
-  Decoration(scene, machine, "Marker Top", kReelWindowAt + Vec2(0.0f, 112.0f), Vec2(70.0f, 70.0f), "spinner/marker");
-  Image& under = Decoration(scene, machine, "Marker Bottom", kReelWindowAt - Vec2(0.0f, 112.0f), Vec2(70.0f, 70.0f),
-                         "spinner/marker");
-  under.transform().localRotation = RotationZ(180.0f);
+  const LayoutNode snap = reelPiece["Snap Point"];
+  spinner.wheelSnapPoint = Widget(scene, reel, snap.name(), Vec2(-reelPiece.at().x, 0.0f), snap.size());
+}
 
-  GameObject& lever = Decoration(scene, machine, "Machine Lever", Vec2(372.0f, 0.0f), Vec2(90.0f, 300.0f),
-                              "spinner/machine_lever").gameObject();
+// A piece of the machine that sits on the reel window, "at" from the window's middle.
+Image& OnWindow(Scene& scene, GameObject& machine, const LayoutNode& layout, const char* piece, const char* sprite) {
+  const LayoutNode placed = layout[piece];
+  return Decoration(scene, machine, placed.name(), layout["Reel Window"].at() + placed.at(), placed.size(), sprite);
+}
+
+// The machine: its body, the lights, the window with the strip and the marker, its lever.
+void BuildMachine(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
+  const LayoutNode layout = Placement()["Machine"];
+  GameObject& machine = Widget(scene, canvas, layout);
+  machine.AddComponent<Image>().sprite = "spinner/machine";
+  spinner.machineAnimator = Animated(machine, "spinner_machine.json");
+  const LayoutNode lightsPiece = layout["Lights"];
+  GameObject& lights = Decoration(scene, machine, lightsPiece, "spinner/lights").gameObject();
+  Decoration(scene, lights, lightsPiece["Lights On"], "spinner/lights_on").gameObject().SetActive(false);
+
+  BuildReel(scene, machine, layout["Reel Window"], spinner);
+  OnWindow(scene, machine, layout, "Window Frame", "spinner/window_frame");
+  OnWindow(scene, machine, layout, "Marker Top", "spinner/marker");
+  OnWindow(scene, machine, layout, "Marker Bottom", "spinner/marker").transform().localRotation =
+      RotationZ(layout["Marker Bottom"].Number("rotation"));
+
+  GameObject& lever = Decoration(scene, machine, layout["Machine Lever"], "spinner/machine_lever").gameObject();
   RectTransform::Of(lever).pivot = Vec2(0.5f, 0.0f);  // it turns about its foot
 }
 
 // The character beside the machine; its lever animation calls the machine through its events.
 void BuildCharacter(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
-  GameObject& character = Widget(scene, canvas, "Spinner Character", Vec2(400.0f, 110.0f), Vec2(280.0f, 560.0f));
-  Decoration(scene, character, "Body", Vec2(0.0f, -100.0f), Vec2(280.0f, 360.0f), "spinner/character_body");
-  GameObject& head = Decoration(scene, character, "Head", Vec2(0.0f, 170.0f), Vec2(240.0f, 240.0f), "spinner/character_head")
-                         .gameObject();
-  Decoration(scene, head, "Face Calm", Vec2(0.0f, -10.0f), Vec2(180.0f, 120.0f), "spinner/face_calm");
-  Decoration(scene, head, "Face Happy", Vec2(0.0f, -10.0f), Vec2(180.0f, 120.0f), "spinner/face_happy")
-      .gameObject().SetActive(false);
-  Decoration(scene, head, "Face Angry", Vec2(0.0f, -10.0f), Vec2(180.0f, 120.0f), "spinner/face_angry")
-      .gameObject().SetActive(false);
+  const LayoutNode layout = Placement()["Spinner Character"];
+  GameObject& character = Widget(scene, canvas, layout);
+  Decoration(scene, character, layout["Body"], "spinner/character_body");
+  const LayoutNode headPiece = layout["Head"];
+  GameObject& head = Decoration(scene, character, headPiece, "spinner/character_head").gameObject();
+  Decoration(scene, head, headPiece["Face Calm"], "spinner/face_calm");
+  Decoration(scene, head, headPiece["Face Happy"], "spinner/face_happy").gameObject().SetActive(false);
+  Decoration(scene, head, headPiece["Face Angry"], "spinner/face_angry").gameObject().SetActive(false);
   // In front of the rest, so the hand is seen on the machine's lever knob.
-  GameObject& arm = Decoration(scene, character, "Arm", Vec2(-85.0f, 70.0f), Vec2(80.0f, 340.0f), "spinner/character_arm")
-                        .gameObject();
+  const LayoutNode armPiece = layout["Arm"];
+  GameObject& arm = Decoration(scene, character, armPiece, "spinner/character_arm").gameObject();
   RectTransform::Of(arm).pivot = Vec2(0.5f, 0.0f);  // it swings from the shoulder
-  arm.transform().localRotation = RotationZ(175.0f);
+  arm.transform().localRotation = RotationZ(armPiece.Number("rotation"));
   spinner.spinnerAnimator = Animated(character, "spinner_character.json");
   SpinnerAnimationEvents& events = character.AddComponent<SpinnerAnimationEvents>();
   events.machineAnimator = spinner.machineAnimator;
   events.spinnerScript = spinner;
 }
 
-CurrencyBalance& Balance(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, CurrencyName currency,
+// A balance placed by its own piece, laid out inside as every balance is.
+CurrencyBalance& Balance(Scene& scene, GameObject& parent, const LayoutNode& piece, CurrencyName currency,
                          const std::string& sprite) {
-  GameObject& holder = Widget(scene, parent, name, at, Vec2(260.0f, 80.0f));
-  Decoration(scene, holder, "Icon", Vec2(-95.0f, 0.0f), Vec2(64.0f), sprite);
-  Text& text = Label(scene, holder, "Amount", Vec2(30.0f, 0.0f), Vec2(190.0f, 64.0f), "0", 44);
+  const LayoutNode inside = Placement()["Balance"];
+  GameObject& holder = Widget(scene, parent, piece.name(), piece.at(), inside.size());
+  Decoration(scene, holder, inside["Icon"], sprite);
+  Text& text = Label(scene, holder, inside["Amount"], "0");
   CurrencyBalance& balance = holder.AddComponent<CurrencyBalance>();
   balance.currencyName = currency;
   balance.balanceText = text;
@@ -149,58 +163,46 @@ CurrencyBalance& Balance(Scene& scene, GameObject& parent, const std::string& na
 
 // The floor the machine and the character stand on.
 void BuildFloor(Scene& scene, GameObject& canvas) {
-  Image& ground = Widget(scene, canvas, "Floor", Vec2(0.0f, -172.0f), Vec2(1080.0f, 68.0f)).AddComponent<Image>();
+  Image& ground = Widget(scene, canvas, Placement()["Floor"]).AddComponent<Image>();
   ground.sprite = "ground_line";
   ground.raycastTarget = false;
 }
 
 void BuildTopBar(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
-  PhraseLabel(scene, canvas, "Title", Vec2(0.0f, 850.0f), Vec2(520.0f, 110.0f), "Main Menu/Spinner", 64);
-  Button& back = PaperButton(scene, canvas, "Back Button", Vec2(-400.0f, 850.0f), Vec2(220.0f, 100.0f),
-                             Phrase(scene, "Item Selection/Back"));
+  const LayoutNode layout = Placement();
+  PhraseLabel(scene, canvas, layout["Title"], "Main Menu/Spinner");
+  Button& back = PaperButton(scene, canvas, layout["Back Button"], Phrase(scene, "Item Selection/Back"));
   FollowPhrase(CaptionOf(back), "Item Selection/Back");
   back.onClick.AddCall(spinner, "GoMainMenu");
-  spinner.currencyBalances.emplace_back(
-      &Balance(scene, canvas, "Coins", Vec2(120.0f, 745.0f), CurrencyName::BrindleCoin, "coin"));
-  spinner.currencyBalances.emplace_back(
-      &Balance(scene, canvas, "Erasers", Vec2(400.0f, 745.0f), CurrencyName::Eraser, "eraser"));
+  spinner.currencyBalances.emplace_back(&Balance(scene, canvas, layout["Coins"], CurrencyName::BrindleCoin, "coin"));
+  spinner.currencyBalances.emplace_back(&Balance(scene, canvas, layout["Erasers"], CurrencyName::Eraser, "eraser"));
 }
 
-// The lever panel over a dimmed machine: the countdown, the video skip and the lever itself.
-SpinnerHandleScript& BuildLeverPanel(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
-  GameObject& dim = Widget(scene, canvas, "White Screen", Vec2(0.0f), Vec2(1080.0f, 1920.0f));
-  dim.AddComponent<Image>().color = Vec4(0.99f, 0.97f, 0.92f, 0.6f);
-  Animator& dimming = Animated(dim, "spinner_white_screen.json");
-  dim.SetActive(false);
-  spinner.whiteScreen = dim;
-
-  GameObject& panel = Widget(scene, canvas, "Lever Panel", kLeverPanelShown, Vec2(1000.0f, 760.0f));
-  panel.AddComponent<Image>().sprite = "panel";
-  SpinnerHandleScript& lever = panel.AddComponent<SpinnerHandleScript>();
-  lever.handleAnimator = Animated(panel, "spinner_lever_panel.json");
-  lever.whiteScreen = dimming;
-  lever.spinner = spinner;
-  spinner.spinnerHandle = lever;
-
-  Text& time = PhraseLabel(scene, panel, "Spinner Time", Vec2(-190.0f, 170.0f), Vec2(560.0f, 130.0f), "Spinner/Wait", 72);
-  lever.spinnerTimeText = time;
-  Button& skip = PaperButton(scene, panel, "Skip With Ad Button", Vec2(-190.0f, -40.0f), Vec2(480.0f, 120.0f),
-                             Phrase(scene, "Spinner/Skip Wait"), 38);
+// The video skip of the countdown, with the arrow pointing at it.
+void BuildSkip(Scene& scene, GameObject& panel, const LayoutNode& layout, SpinerScript& spinner,
+               SpinnerHandleScript& lever) {
+  const LayoutNode skipPiece = layout["Skip With Ad Button"];
+  Button& skip = PaperButton(scene, panel, skipPiece, Phrase(scene, "Spinner/Skip Wait"));
   FollowPhrase(CaptionOf(skip), "Spinner/Skip Wait");
-  RectTransform::Of(CaptionOf(skip).gameObject()).SetAnchoredPosition(Vec2(40.0f, 0.0f));
-  Decoration(scene, skip.gameObject(), "Video", Vec2(-190.0f, 0.0f), Vec2(70.0f), "shop/video_icon");
+  RectTransform::Of(CaptionOf(skip).gameObject()).SetAnchoredPosition(skipPiece["Caption"].at());
+  Decoration(scene, skip.gameObject(), skipPiece["Video"], "shop/video_icon");
   skip.onClick.AddCall(spinner, "PlayButtonSound");
   skip.onClick.AddCall(lever, "SkipSpinnerTimer");
   lever.skipWithAdButton = skip.gameObject();
-  lever.skipArrow = Decoration(scene, panel, "Skip Arrow", Vec2(-190.0f, -175.0f), Vec2(120.0f, 120.0f), "spinner/skip_arrow")
-                        .gameObject();
+  lever.skipArrow = Decoration(scene, panel, layout["Skip Arrow"], "spinner/skip_arrow").gameObject();
+}
 
-  GameObject& track = Widget(scene, panel, "Lever", Vec2(300.0f, -40.0f), Vec2(200.0f, 560.0f));
-  Decoration(scene, track, "Track", Vec2(0.0f, 30.0f), Vec2(130.0f, 440.0f), "spinner/lever_track");
-  GameObject& stick = Decoration(scene, track, "Stick", Vec2(SpinnerHandleScript::kStickX, SpinnerHandleScript::kStickTop),
-                              Vec2(44.0f, 230.0f), "spinner/stick").gameObject();
-  GameObject& knob = Picture(scene, track, "Knob", Vec2(SpinnerHandleScript::kKnobX, SpinnerHandleScript::kKnobTop),
-                             Vec2(130.0f, 130.0f), "spinner/knob")
+// The lever on its track: the knob is dragged down, the stick follows it.
+void BuildLever(Scene& scene, GameObject& panel, const LayoutNode& layout, SpinnerHandleScript& lever) {
+  GameObject& track = Widget(scene, panel, layout);
+  Decoration(scene, track, layout["Track"], "spinner/lever_track");
+  const LayoutNode stickPiece = layout["Stick"];
+  GameObject& stick = Decoration(scene, track, stickPiece.name(),
+                                 Vec2(SpinnerHandleScript::kStickX, SpinnerHandleScript::kStickTop), stickPiece.size(),
+                                 "spinner/stick").gameObject();
+  const LayoutNode knobPiece = layout["Knob"];
+  GameObject& knob = Picture(scene, track, knobPiece.name(), Vec2(SpinnerHandleScript::kKnobX, SpinnerHandleScript::kKnobTop),
+                             knobPiece.size(), "spinner/knob")
                          .gameObject();
   EventTrigger& drag = knob.AddComponent<EventTrigger>();
   Ref<SpinnerHandleScript> self(lever);
@@ -215,16 +217,39 @@ SpinnerHandleScript& BuildLeverPanel(Scene& scene, GameObject& canvas, SpinerScr
   });
   lever.handleStick = stick;
   lever.handleHead = knob;
+}
+
+// The lever panel over a dimmed machine: the countdown, the video skip and the lever itself.
+SpinnerHandleScript& BuildLeverPanel(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
+  const LayoutNode layout = Placement();
+  GameObject& dim = Widget(scene, canvas, layout["White Screen"]);
+  dim.AddComponent<Image>().color = Vec4(0.99f, 0.97f, 0.92f, 0.6f);
+  Animator& dimming = Animated(dim, "spinner_white_screen.json");
+  dim.SetActive(false);
+  spinner.whiteScreen = dim;
+
+  const LayoutNode panelPiece = layout["Lever Panel"];
+  GameObject& panel = Widget(scene, canvas, panelPiece);
+  panel.AddComponent<Image>().sprite = "panel";
+  SpinnerHandleScript& lever = panel.AddComponent<SpinnerHandleScript>();
+  lever.handleAnimator = Animated(panel, "spinner_lever_panel.json");
+  lever.whiteScreen = dimming;
+  lever.spinner = spinner;
+  spinner.spinnerHandle = lever;
+
+  lever.spinnerTimeText = PhraseLabel(scene, panel, panelPiece["Spinner Time"], "Spinner/Wait");
+  BuildSkip(scene, panel, panelPiece, spinner, lever);
+  BuildLever(scene, panel, panelPiece["Lever"], lever);
   panel.SetActive(false);
   return lever;
 }
 
 void BuildRewardPanel(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
-  GameObject& panel = PaperPanel(scene, canvas, "Reward Panel", Vec2(0.0f, -500.0f), Vec2(820.0f, 700.0f));
-  spinner.rewardIcon = Decoration(scene, panel, "Reward Icon", Vec2(0.0f, 120.0f), Vec2(260.0f), "spinner/prize_empty");
-  spinner.rewardDescription = Label(scene, panel, "Reward Description", Vec2(0.0f, -100.0f), Vec2(720.0f, 110.0f), "", 60);
-  Button& close = PaperButton(scene, panel, "Close Button", Vec2(0.0f, -260.0f), Vec2(300.0f, 100.0f),
-                              Phrase(scene, "General/OK"));
+  const LayoutNode layout = Placement()["Reward Panel"];
+  GameObject& panel = PaperPanel(scene, canvas, layout);
+  spinner.rewardIcon = Decoration(scene, panel, layout["Reward Icon"], "spinner/prize_empty");
+  spinner.rewardDescription = Label(scene, panel, layout["Reward Description"], "");
+  Button& close = PaperButton(scene, panel, layout["Close Button"], Phrase(scene, "General/OK"));
   FollowPhrase(CaptionOf(close), "General/OK");
   close.onClick.AddCall(spinner, "PlayButtonSound");
   close.onClick.AddCall(spinner, "CloseRewardPanel");

@@ -1,12 +1,18 @@
 // Rounds with the real advert service: the DaridEzer service over the local advert network,
-// its house adverts drawn over the round, in each of the network's modes.
+// its house adverts drawn over the round, in each of the network's modes; and the game
+// service's views over the round. The scene walk never builds this overlay, so a piece
+// missing from its layout files fails here.
 #include "RoundFixture.h"
 
 #include "core/DataStorage.h"
+#include "platform/base/Layout.h"
+#include "platform/localisation/Localization.h"
+#include "platform/localisation/TextFormat.h"
 #include "platform/standins/AdNetwork.h"
 #include "platform/standins/LocalGameService.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "round/LevelManager.h"
 #include "services/ads/DaridEzerAdsPlugin.h"
@@ -18,7 +24,13 @@ namespace {
 
 class HouseAdvertRoundTest : public RoundTest {
  protected:
-  HouseAdvertRoundTest() { InstallServiceOverlay(engine, AdNetwork::Shared(), LocalGameService::Shared()); }
+  HouseAdvertRoundTest() {
+    Layout::ClearMisses();
+    InstallServiceOverlay(engine, AdNetwork::Shared(), LocalGameService::Shared());
+  }
+  void TearDown() override {
+    for (const std::string& miss : Layout::Misses()) ADD_FAILURE() << "layout " << miss;
+  }
 
   void UseNetwork(const char* mode) {
     AdNetworkSettings quick;
@@ -29,6 +41,12 @@ class HouseAdvertRoundTest : public RoundTest {
     PluginManager::adsPlugin = std::make_unique<DaridEzerAdsPlugin>(AdNetwork::Shared());
     ads = nullptr;  // the test double is gone
   }
+  Text* RowLabel(const char* view, int row, const char* label) {
+    GameObject* found = engine.persistentScene().Find(std::string("Service Overlay/") + view + "/Sheet/List/Rows/Row " +
+                                                      std::to_string(row) + "/" + label);
+    return found ? found->GetComponent<Text>() : nullptr;
+  }
+  std::string Phrase(const char* phrase) { return engine.System<Localization>().Translate(phrase); }
   bool CardUp() const { return engine.persistentScene().Find("Service Overlay/House Advert") != nullptr; }
   bool OfferUp() { return Active(round().revivePanel); }
   bool ResultsUp() {
@@ -201,6 +219,46 @@ TEST_F(HouseAdvertRoundTest, ALongLeaderboardScrollsInsideItsSheet) {
   Frames(30);
   EXPECT_FALSE(shown(1)) << "scrolled out at the top";
   EXPECT_TRUE(shown(15));
+}
+
+TEST_F(HouseAdvertRoundTest, AnEmptyLeaderboardSaysSoAndTheAchievementsListEveryFeatWithItsProgress) {
+  LocalGameService::Shared().Attach(GameServiceTables::Open({}));
+  PluginManager::socialPlugin = std::make_unique<GooglePlaySocialPlugin>(true);  // defines the feats
+  social = nullptr;
+  LocalGameService::Shared().Increment("Break50", 7);
+  LocalGameService::Shared().Unlock("NoHurt");
+  StartRound();
+  ASSERT_TRUE(LocalGameService::Shared().OpenView(LocalGameService::View::Leaderboard));
+  Frames(1);
+  const Text* empty = RowLabel("Leaderboard View", 1, "Empty");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->text, Phrase("Game Service/No Scores"));
+
+  ASSERT_TRUE(LocalGameService::Shared().OpenView(LocalGameService::View::Achievements));
+  Frames(1);
+  GameObject* rows = engine.persistentScene().Find("Service Overlay/Achievements View/Sheet/List/Rows");
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->children().size(), LocalGameService::Shared().Achievements().size());
+  struct Row {
+    int row;
+    std::string progress;
+    const char* badge;
+    bool greyed;
+  };
+  const std::string steps = ReplaceAll(ReplaceAll(Phrase("Game Service/Steps"), "NNNN", "7"), "XXXX", "50");
+  const Row cases[] = {{1, steps, "achievement_locked", true},  // Break50, 7 of its 50 steps
+                       {3, Phrase("Game Service/Unlocked"), "achievement_badge", false}};  // NoHurt
+  for (const Row& c : cases) {
+    SCOPED_TRACE(c.row);
+    const Text* progress = RowLabel("Achievements View", c.row, "Progress");
+    const Text* name = RowLabel("Achievements View", c.row, "Name");
+    ASSERT_TRUE(progress && name);
+    EXPECT_EQ(progress->text, c.progress);
+    EXPECT_EQ(name->color.a < 1.0f, c.greyed);
+    GameObject* badge = rows->FindChild("Row " + std::to_string(c.row) + "/Badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->GetComponent<Image>()->sprite, c.badge);
+  }
 }
 
 }  // namespace

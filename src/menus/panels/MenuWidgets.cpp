@@ -36,8 +36,6 @@ Button& PaperButton(Scene& scene, GameObject& parent, const std::string& name, V
   return button;
 }
 
-Text& CaptionOf(Button& button) { return *button.gameObject().FindChild("Caption")->GetComponent<Text>(); }
-
 GameObject& PaperPanel(Scene& scene, GameObject& parent, const LayoutNode& piece) {
   return PaperPanel(scene, parent, piece.name(), piece.at(), piece.size());
 }
@@ -45,6 +43,8 @@ GameObject& PaperPanel(Scene& scene, GameObject& parent, const LayoutNode& piece
 Button& PaperButton(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& caption) {
   return PaperButton(scene, parent, piece.name(), piece.at(), piece.size(), caption, piece.Int("fontSize"));
 }
+
+Text& CaptionOf(Button& button) { return *button.gameObject().FindChild("Caption")->GetComponent<Text>(); }
 
 GameObject& ScreenCanvas(Scene& scene, const std::string& name, int sortingOrder) {
   GameObject& object = scene.CreateObject(name);

@@ -11,6 +11,7 @@
 #include "core/NameTables.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Layout.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/input/Input.h"
@@ -37,24 +38,26 @@ std::string Lower(std::string text) {
 }  // namespace
 
 HouseAdvertView& HouseAdvertView::Build(Scene& scene, GameObject& canvas) {
-    HouseAdvertView& view = canvas.AddComponent<HouseAdvertView>();
-  GameObject& card = Widget(scene, canvas, "House Advert", Vec2(0.0f), Vec2(1080.0f, 1920.0f));
+  HouseAdvertView& view = canvas.AddComponent<HouseAdvertView>();
+  const LayoutNode layout = Layout::Of("house_advert")["House Advert"];
+  GameObject& card = Widget(scene, canvas, layout);
   Image& backdrop = card.AddComponent<Image>();  // takes every touch while the advert is up
   backdrop.color = Vec4(0.13f, 0.12f, 0.16f, 0.72f);
   view.card = card;
 
-  GameObject& sheet = Widget(scene, card, "Sheet", Vec2(0.0f, -20.0f), Vec2(900.0f, 1380.0f));
+  const LayoutNode sheetPiece = layout["Sheet"];
+  GameObject& sheet = Widget(scene, card, sheetPiece);
   sheet.AddComponent<Image>().sprite = "panel";
   sheet.AddComponent<Button>().onClick.AddCall(view, "ClickCard");
-  Decoration(scene, sheet, "Ribbon", Vec2(0.0f, 560.0f), Vec2(640.0f, 240.0f), "advert_ribbon");
-  view.kindText = Label(scene, sheet, "Kind", Vec2(0.0f, 560.0f), Vec2(420.0f, 70.0f), "", 40);
-  view.picture = Decoration(scene, sheet, "Picture", Vec2(0.0f, 170.0f), Vec2(560.0f, 560.0f), "advert_spinner");
-  view.titleText = Label(scene, sheet, "Title", Vec2(0.0f, -190.0f), Vec2(780.0f, 110.0f), "", 64);
-  view.bodyText = Label(scene, sheet, "Body", Vec2(0.0f, -320.0f), Vec2(760.0f, 140.0f), "", 42);
-  view.countdownText = Label(scene, sheet, "Countdown", Vec2(0.0f, -480.0f), Vec2(700.0f, 90.0f), "", 52);
+  Decoration(scene, sheet, sheetPiece["Ribbon"], "advert_ribbon");
+  view.kindText = Label(scene, sheet, sheetPiece["Kind"], "");
+  view.picture = Decoration(scene, sheet, sheetPiece["Picture"], "advert_spinner");
+  view.titleText = Label(scene, sheet, sheetPiece["Title"], "");
+  view.bodyText = Label(scene, sheet, sheetPiece["Body"], "");
+  view.countdownText = Label(scene, sheet, sheetPiece["Countdown"], "");
 
   Text* caption = nullptr;
-  Button& control = CaptionButton(scene, card, "Control", Vec2(330.0f, 800.0f), Vec2(300.0f, 110.0f), caption);
+  Button& control = CaptionButton(scene, card, layout["Control"], caption);
   control.onClick.AddCall(view, "UseControl");
   view.controlButton = control.gameObject();
   view.controlText = *caption;

@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Layout.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/input/Input.h"
@@ -21,9 +22,8 @@
 namespace qm {
 namespace {
 
-
-constexpr float kRowHeight = 130.0f;
-constexpr Vec2 kListSize{880.0f, 1180.0f};
+LayoutNode Placement() { return Layout::Of("game_service"); }
+LayoutNode ListPiece() { return Placement()["View"]["Sheet"]["List"]; }
 
 struct Panel {
   GameObject* panel;
@@ -31,21 +31,23 @@ struct Panel {
 };
 
 Panel BuildPanel(Scene& scene, GameObject& canvas, GameServiceViews& views, const char* name, const char* sprite) {
-  GameObject& shade = Widget(scene, canvas, name, Vec2(0.0f), Vec2(1080.0f, 1920.0f));
+  const LayoutNode layout = Placement()["View"];
+  GameObject& shade = Widget(scene, canvas, name, layout.at(), layout.size());
   shade.AddComponent<Image>().color = Vec4(0.13f, 0.12f, 0.16f, 0.55f);  // the scene behind takes no touch
-  GameObject& sheet = Widget(scene, shade, "Sheet", Vec2(0.0f), Vec2(980.0f, 1640.0f));
+  const LayoutNode sheetPiece = layout["Sheet"];
+  GameObject& sheet = Widget(scene, shade, sheetPiece);
   sheet.AddComponent<Image>().sprite = "panel";
-  Decoration(scene, sheet, "Icon", Vec2(-330.0f, 680.0f), Vec2(150.0f, 150.0f), sprite);
-  Label(scene, sheet, "Title", Vec2(60.0f, 680.0f), Vec2(640.0f, 110.0f), "", 68);
-  GameObject& list = Widget(scene, sheet, "List", Vec2(0.0f, -10.0f), kListSize);
+  Decoration(scene, sheet, sheetPiece["Icon"], sprite);
+  Label(scene, sheet, sheetPiece["Title"], "");
+  const LayoutNode listPiece = sheetPiece["List"];
+  GameObject& list = Widget(scene, sheet, listPiece);
   list.AddComponent<Image>().color = Vec4(1.0f, 1.0f, 1.0f, 0.0f);  // catches drags between rows
   ScrollRect& scroll = list.AddComponent<ScrollRect>();
   scroll.horizontal = false;
-  GameObject& rows = Widget(scene, list, "Rows", Vec2(0.0f), kListSize);
+  GameObject& rows = Widget(scene, list, "Rows", Vec2(0.0f), listPiece.size());
   scroll.content = RectTransform::Of(rows);
   Text* caption = nullptr;
-  CaptionButton(scene, sheet, "Back Button", Vec2(0.0f, -700.0f), Vec2(340.0f, 110.0f), caption)
-      .onClick.AddCall(views, "Close");
+  CaptionButton(scene, sheet, sheetPiece["Back Button"], caption).onClick.AddCall(views, "Close");
   caption->gameObject().name = "Back";
   shade.SetActive(false);
   return {&shade, &rows};
@@ -63,19 +65,27 @@ void SetBackCaption(GameObject& panel, const std::string& caption) {
 
 // Rows stack down from the top of the list; the list opens at its top.
 GameObject& Row(Scene& scene, GameObject& rows, int index, int count) {
-  const float height = std::max(kListSize.y, kRowHeight * static_cast<float>(count));
-  RectTransform::Of(rows).sizeDelta = Vec2(kListSize.x, height);
-  const float y = height * 0.5f - kRowHeight * (static_cast<float>(index) + 0.5f);
-  return Widget(scene, rows, "Row " + std::to_string(index + 1), Vec2(0.0f, y), Vec2(kListSize.x, kRowHeight - 10.0f));
+  const LayoutNode list = ListPiece();
+  const Vec2 listSize = list.size();
+  const LayoutNode placed = list["Rows"];
+  const float step = placed.Number("step");
+  const float height = std::max(listSize.y, step * static_cast<float>(count));
+  RectTransform::Of(rows).sizeDelta = Vec2(listSize.x, height);
+  const float y = height * 0.5f - step * (static_cast<float>(index) + 0.5f);
+  return Widget(scene, rows, "Row " + std::to_string(index + 1), Vec2(0.0f, y),
+                Vec2(listSize.x, step - placed.Number("gap")));
 }
 
 // Rows scrolled past the list's edges are put away whole: the list keeps inside its sheet.
 void ShowRowsInside(GameObject& rows) {
+  GameObject* list = rows.parent();
+  if (!list) return;
   const float offset = RectTransform::Of(rows).anchoredPosition().y;
-  const float reach = kListSize.y * 0.5f + 1.0f;
+  const float reach = RectTransform::Of(*list).sizeDelta.get().y * 0.5f + 1.0f;
   for (const auto& child : rows.children()) {
-    const float y = offset + RectTransform::Of(*child).anchoredPosition().y;
-    const bool inside = std::abs(y) + (kRowHeight - 10.0f) * 0.5f <= reach;
+    const RectTransform& row = RectTransform::Of(*child);
+    const float y = offset + row.anchoredPosition().y;
+    const bool inside = std::abs(y) + row.sizeDelta.get().y * 0.5f <= reach;
     if (child->activeSelf() != inside) child->SetActive(inside);
   }
 }
@@ -85,9 +95,11 @@ void OpenAtTop(GameObject& rows) {
     if (ScrollRect* scroll = list->GetComponent<ScrollRect>()) scroll->SetVerticalNormalizedPosition(1.0f);
 }
 
-Text& RowText(Scene& scene, GameObject& row, const char* name, float x, float width, int size, const std::string& text,
-              TextAnchor anchor) {
-  Text& label = Label(scene, row, name, Vec2(x, 0.0f), Vec2(width, kRowHeight - 20.0f), "", size);
+// A label of a row, at its piece's "x", "width" wide, as high as the row's labels are.
+Text& RowText(Scene& scene, GameObject& row, const LayoutNode& piece, const std::string& text, TextAnchor anchor) {
+  const LayoutNode rows = ListPiece()["Rows"];
+  const Vec2 size(piece.Number("width"), rows.Number("step") - rows.Number("labelGap"));
+  Text& label = Label(scene, row, piece.name(), Vec2(piece.Number("x"), 0.0f), size, "", piece.Int("fontSize"));
   label.text = text;
   label.alignment = anchor;
   return label;
@@ -105,11 +117,12 @@ GameServiceViews& GameServiceViews::Build(Scene& scene, GameObject& canvas, cons
   views.achievementsPanel = *feats.panel;
   views.achievementRows = *feats.rows;
 
-  GameObject& toast = Widget(scene, canvas, "Achievement Toast", Vec2(0.0f, -860.0f), Vec2(860.0f, 170.0f));
+  const LayoutNode toastPiece = Placement()["Achievement Toast"];
+  GameObject& toast = Widget(scene, canvas, toastPiece);
   toast.AddComponent<Image>().sprite = "panel";
   toast.GetComponent<Image>()->raycastTarget = false;
-  Decoration(scene, toast, "Badge", Vec2(-340.0f, 0.0f), Vec2(130.0f, 130.0f), "achievement_badge");
-  views.toastText = Label(scene, toast, "Text", Vec2(70.0f, 0.0f), Vec2(680.0f, 150.0f), "", 44);
+  Decoration(scene, toast, toastPiece["Badge"], "achievement_badge");
+  views.toastText = Label(scene, toast, toastPiece["Text"], "");
   toast.SetActive(false);
   views.toast = toast;
   views.sounds = canvas.GetComponent<AudioSource>();
@@ -184,17 +197,18 @@ void GameServiceViews::FillLeaderboard() {
   ClearRows(rows);
   const auto scores = service->TopScores(leaderboardId, kLeaderboardRows);
   Scene& here = scene();
+  const LayoutNode layout = ListPiece()["Rows"]["Leaderboard Row"];
   if (scores.empty()) {
     GameObject& row = Row(here, rows, 0, 1);
-    RowText(here, row, "Empty", 0.0f, 820.0f, 44, Translate("Game Service/No Scores"), TextAnchor::MiddleCenter);
+    RowText(here, row, layout["Empty"], Translate("Game Service/No Scores"), TextAnchor::MiddleCenter);
   }
   for (size_t i = 0; i < scores.size(); ++i) {
     GameObject& row = Row(here, rows, static_cast<int>(i), static_cast<int>(scores.size()));
     const auto& s = scores[i];
-    RowText(here, row, "Place", -380.0f, 100.0f, 48, std::to_string(i + 1), TextAnchor::MiddleCenter);
-    RowText(here, row, "Score", -150.0f, 300.0f, 54, std::to_string(s.score), TextAnchor::MiddleLeft);
-    RowText(here, row, "Head", 120.0f, 220.0f, 38, Translate("Character Names/" + s.detail), TextAnchor::MiddleLeft);
-    RowText(here, row, "Date", 310.0f, 200.0f, 28, s.submitted.substr(0, 10), TextAnchor::MiddleRight);
+    RowText(here, row, layout["Place"], std::to_string(i + 1), TextAnchor::MiddleCenter);
+    RowText(here, row, layout["Score"], std::to_string(s.score), TextAnchor::MiddleLeft);
+    RowText(here, row, layout["Head"], Translate("Character Names/" + s.detail), TextAnchor::MiddleLeft);
+    RowText(here, row, layout["Date"], s.submitted.substr(0, 10), TextAnchor::MiddleRight);
   }
   OpenAtTop(rows);
 }
@@ -207,18 +221,18 @@ void GameServiceViews::FillAchievements() {
   ClearRows(rows);
   const auto all = service->Achievements();
   Scene& here = scene();
+  const LayoutNode layout = ListPiece()["Rows"]["Achievement Row"];
   for (size_t i = 0; i < all.size(); ++i) {
     const auto& a = all[i];
     const bool unlocked = !a.unlocked.empty();
     GameObject& row = Row(here, rows, static_cast<int>(i), static_cast<int>(all.size()));
-    Decoration(here, row, "Badge", Vec2(-370.0f, 0.0f), Vec2(100.0f, 100.0f),
-            unlocked ? "achievement_badge" : "achievement_locked");
-    Text& name = RowText(here, row, "Name", -40.0f, 520.0f, 44, Translate("Achievements/" + a.id), TextAnchor::MiddleLeft);
+    Decoration(here, row, layout["Badge"], unlocked ? "achievement_badge" : "achievement_locked");
+    Text& name = RowText(here, row, layout["Name"], Translate("Achievements/" + a.id), TextAnchor::MiddleLeft);
     const std::string progress = unlocked ? Translate("Game Service/Unlocked")
                                           : ReplaceAll(ReplaceAll(Translate("Game Service/Steps"), "NNNN",
                                                                   std::to_string(a.stepsDone)),
                                                        "XXXX", std::to_string(a.stepsNeeded));
-    Text& steps = RowText(here, row, "Progress", 300.0f, 200.0f, 34, progress, TextAnchor::MiddleRight);
+    Text& steps = RowText(here, row, layout["Progress"], progress, TextAnchor::MiddleRight);
     if (!unlocked) {
       name.color = Vec4(kInk.x, kInk.y, kInk.z, 0.55f);  // greyed until earned
       steps.color = name.color;
