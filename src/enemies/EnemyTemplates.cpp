@@ -172,6 +172,8 @@ GameObject& BuildMissileTemplate(Scene& scene, const EnemyTunables& tunables) {
   movement.RotateSpeed = tunables.missileRotateSpeed;
   movement.negativeXrate = tunables.missileNegativeXrate;
   movement.positiveXrate = tunables.missilePositiveXrate;
+  movement.maxFollowRate = tunables.missileMaxFollowRate;
+  movement.steering = tunables.missile;
   movement.bulletSpeed = tunables.bulletSpeed;
   SpriteChild(*missile, "Body", "missile", Vec3(0.6f, 0.85f, 1.0f), kShotSortingOrder);  // wide enough to read
   AddSpark(*missile, 0.2f);

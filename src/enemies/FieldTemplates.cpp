@@ -72,21 +72,7 @@ GameObject& Zone(GameObject& parent, const char* name, Vec3 at, bool active) {
 
 // ---- aircraft ----
 
-struct AircraftTunables {
-  float speed = 1.0f;
-  float rocketSpeed = 4.0f;
-  float rocketRotateSpeed = 2.5f;
-  float boxSinkSpeed = 2.0f;
-};
-
-AircraftTunables LoadAircraft(const std::filesystem::path& folder) {
-  AircraftTunables t;
-  LoadTunableNumbers(folder / "aircraft.json", {{"speed", &t.speed},
-                                                {"rocketSpeed", &t.rocketSpeed},
-                                                {"rocketRotateSpeed", &t.rocketRotateSpeed},
-                                                {"boxSinkSpeed", &t.boxSinkSpeed}});
-  return t;
-}
+AircraftTunables LoadAircraft(const std::filesystem::path& folder) { return LoadAircraftTunables(folder / "aircraft.json"); }
 
 GameObject& BuildRocketTemplate(Scene& scene, const AircraftTunables& tunables) {
   auto rocket = GameObject::CreateTemplate("Aircraft Rocket");
@@ -95,6 +81,8 @@ GameObject& BuildRocketTemplate(Scene& scene, const AircraftTunables& tunables) 
   AirPlaneRocket& flight = rocket->AddComponent<AirPlaneRocket>();
   flight.bulletSpeed = tunables.rocketSpeed;
   flight.RotateSpeed = tunables.rocketRotateSpeed;
+  flight.maxFollowRate = tunables.rocketMaxFollowRate;
+  flight.steering = tunables.rocket;
   Body(*rocket, "Body", "missile", Vec3(0.0f), Vec3(0.4f, 0.8f, 1.0f), kShotSortingOrder);
   GameObject& spark = Body(*rocket, "Impact", "particle_dot", Vec3(0.0f), Vec3(0.25f, 0.25f, 1.0f), kShotSortingOrder + 1);
   spark.GetComponent<SpriteRenderer>()->color = Vec4(1.0f, 0.6f, 0.2f, 1.0f);
@@ -134,30 +122,6 @@ GameObject& BuildAircraft(Scene& scene, const std::filesystem::path& folder) {
 
 // ---- trees ----
 
-struct TreeTunables {
-  float size = 4.5f;
-  float wakeRadius = 4.0f;
-  float attackRadius = 2.4f;
-  float mouthWidth = 1.6f;
-  float mouthHeight = 1.4f;
-  float aimRadius = 5.0f;
-  float suctionRadius = 3.0f;
-  float mouthRadius = 1.1f;
-};
-
-TreeTunables LoadTree(const std::filesystem::path& file) {
-  TreeTunables t;
-  LoadTunableNumbers(file, {{"size", &t.size},
-                            {"wakeRadius", &t.wakeRadius},
-                            {"attackRadius", &t.attackRadius},
-                            {"mouthWidth", &t.mouthWidth},
-                            {"mouthHeight", &t.mouthHeight},
-                            {"aimRadius", &t.aimRadius},
-                            {"suctionRadius", &t.suctionRadius},
-                            {"mouthRadius", &t.mouthRadius}});
-  return t;
-}
-
 template <typename Detector, typename Tree>
 GameObject& TreeZone(GameObject& tree, Tree& ai, const char* name, Vec3 at, typename Detector::TriggerType role,
                      bool active) {
@@ -175,7 +139,7 @@ void TreeSounds(Scene& scene, TreeEnemyAIBase& ai, const char* attack) {
 }
 
 GameObject& BuildCannibalTree(Scene& scene, const std::filesystem::path& folder) {
-  const TreeTunables t = LoadTree(folder / "cannibal_tree.json");
+  const TreeTunables t = LoadTreeTunables(folder / "cannibal_tree.json");
   auto tree = GameObject::CreateTemplate("CanibalTree");
   tree->tag = "Enemy";
   // The drawing's trunk foot sits just under the ground line; its mouth at a soldier's height.
@@ -204,7 +168,7 @@ GameObject& BuildCannibalTree(Scene& scene, const std::filesystem::path& folder)
 }
 
 GameObject& BuildVacuumTree(Scene& scene, const std::filesystem::path& folder) {
-  const TreeTunables t = LoadTree(folder / "vacuum_tree.json");
+  const TreeTunables t = LoadTreeTunables(folder / "vacuum_tree.json");
   auto tree = GameObject::CreateTemplate("VacuumTree");
   tree->tag = "Enemy";
   const float lift = t.size * 0.49f;
@@ -237,11 +201,10 @@ GameObject& BuildVacuumTree(Scene& scene, const std::filesystem::path& folder) {
 // ---- wind ----
 
 GameObject& BuildWind(Scene& scene, const std::filesystem::path& folder) {
-  float lifeTime = 3.0f, length = 22.0f, width = 9.0f;
-  LoadTunableNumbers(folder / "wind.json", {{"lifeTime", &lifeTime}, {"length", &length}, {"width", &width}});
+  const WindTunables t = LoadWindTunables(folder / "wind.json");
   auto wind = GameObject::CreateTemplate("wind");
   wind->tag = "Enemy";
-  Box(*wind, Vec2(length, width));
+  Box(*wind, Vec2(t.length, t.width));
   // Streaks of air across the zone, blown along by the animation.
   const Vec3 streaks[] = {{-6.0f, 2.8f, 0}, {1.0f, 1.2f, 0}, {-2.0f, -0.6f, 0}, {5.0f, -2.4f, 0}, {-8.0f, -1.6f, 0}, {7.0f, 3.0f, 0}};
   for (int i = 0; i < 6; ++i)
@@ -250,7 +213,7 @@ GameObject& BuildWind(Scene& scene, const std::filesystem::path& folder) {
   Animator& animator = wind->AddComponent<Animator>(AnimatorAsset("wind_zone.json"));
   VacuumScript& zone = wind->AddComponent<VacuumScript>();
   zone.zoneType = ZoneType::Wind;
-  zone.lifeTime = lifeTime;
+  zone.lifeTime = t.lifeTime;
   zone.myAnimator = animator;
   zone.myAudioSource = voice;
   zone.windSound = Sounds(scene).Get("wind_gust");
@@ -262,15 +225,6 @@ GameObject& BuildWind(Scene& scene, const std::filesystem::path& folder) {
 }
 
 // ---- clouds ----
-
-struct CloudTunables {
-  float size = 3.6f;
-  float thunderTimer = 3.0f;
-  float maxThunder = 2.0f;
-  float boltLength = 10.5f;
-  float boltWidth = 0.9f;
-  float longBoltWidth = 2.0f;
-};
 
 const char* CloudFile(EnemyTypes kind) {
   if (kind == EnemyTypes::Cloud02) return "cloud02.json";
@@ -293,13 +247,7 @@ GameObject& Bolt(GameObject& cloud, CloudAIBase& ai, const char* name, CloudColl
 }
 
 GameObject& BuildCloud(Scene& scene, EnemyTypes kind, const std::filesystem::path& folder) {
-  CloudTunables t;
-  LoadTunableNumbers(folder / CloudFile(kind), {{"size", &t.size},
-                                                {"thunderTimer", &t.thunderTimer},
-                                                {"maxThunder", &t.maxThunder},
-                                                {"boltLength", &t.boltLength},
-                                                {"boltWidth", &t.boltWidth},
-                                                {"longBoltWidth", &t.longBoltWidth}});
+  const CloudTunables t = LoadCloudTunables(folder / CloudFile(kind));
   static const char* const kNames[] = {"Cloud01", "Cloud02", "Cloud03"};
   auto cloud = GameObject::CreateTemplate(kNames[static_cast<int>(kind) - static_cast<int>(EnemyTypes::Cloud01)]);
   cloud->tag = "Enemy";
@@ -308,8 +256,8 @@ GameObject& BuildCloud(Scene& scene, EnemyTypes kind, const std::filesystem::pat
   CloudAIBase& ai = cloud->AddComponent<CloudAIBase>();
   ai.enemyType = kind;
   ai.enemyAnimator = animator;
-  ai.thunderTimer = static_cast<int>(t.thunderTimer);
-  ai.maxThunder = static_cast<int>(t.maxThunder);
+  ai.thunderTimer = t.thunderTimer;
+  ai.maxThunder = t.maxThunder;
   SoundLibrary& sounds = Sounds(scene);
   ai.attackSounds = {sounds.Get("thunder"), sounds.Get("thunder_2"), sounds.Get("thunder_long")};
   CloudClloiderEvents& relay = cloud->AddComponent<CloudClloiderEvents>();
@@ -328,7 +276,7 @@ GameObject& BuildCloud(Scene& scene, EnemyTypes kind, const std::filesystem::pat
 }  // namespace
 
 GameObject& BuildMysteryBoxTemplate(Scene& scene, const std::filesystem::path& folder) {
-  AircraftTunables tunables = LoadAircraft(folder);
+  const AircraftTunables tunables = LoadAircraft(folder);
   auto box = GameObject::CreateTemplate("Mystery Box");
   box->tag = "LootBox";
   BoxCollider2D& collider = Box(*box, Vec2(1.0f, 1.0f));

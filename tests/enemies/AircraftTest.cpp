@@ -104,8 +104,8 @@ TEST_F(AircraftTest, AStraightRocketAimsOnceAndAFollowingOneFourTimes) {
   AirForceEnemyAI& plane = *carrier;
   AirPlaneRocket& straight = *plane.rocketScripts[0];
   AirPlaneRocket& follow = *plane.rocketScripts[1];
-  EXPECT_EQ(straight.type, AirPlaneRocket::MissileType::Straight);
-  EXPECT_EQ(follow.type, AirPlaneRocket::MissileType::Follow);
+  EXPECT_EQ(straight.type, MissileType::Straight);
+  EXPECT_EQ(follow.type, MissileType::Follow);
   const Vec3 carried = straight.transform().position();
   Seconds(1.0);
   EXPECT_NEAR(glm::length(straight.transform().position() - carried), 0.0f, 1e-4f) << "carried, it does not fly";

@@ -1,13 +1,17 @@
 // The real enemy templates: each kind spawned from its template patrols, aims and fires
-// at a head within a few cycles, with its controller read cleanly; and the tunables files
-// with their mistakes.
+// at a head within a few cycles, with its controller read cleanly; and the tunables files:
+// their mistakes, the shipped ones read cleanly, the projectiles' timings reaching the shots.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "enemies/air/AirForceEnemyAI.h"
+#include "enemies/air/AirPlaneRocket.h"
 #include "enemies/EnemyTemplates.h"
+#include "enemies/FieldTemplates.h"
 #include "enemies/ground/GroundEnemyAIBase.h"
+#include "enemies/ground/RobotEnemyAI.h"
 #include "enemies/projectiles/MissileMovment.h"
 #include "enemies/projectiles/SniperBullet.h"
 #include "EnemyFixture.h"
@@ -98,11 +102,15 @@ TEST(EnemyTunablesFile, MistakesAreReportedAndDefaultsKept) {
     const char* logged;  // empty: nothing
   };
   const Case cases[] = {
-      {"good", R"({"shootDelay": 1.2, "projectile": "bomb"})", 1.2f, "bomb", ""},
-      {"missing", nullptr, 1.65f, "bullet", "cannot read"},
-      {"broken", R"({"shootDelay": )", 1.65f, "bullet", "is not a JSON object"},
-      {"wrong kind", R"({"shootDelay": "fast", "runSpeed": 2})", 1.65f, "bullet", "\"shootDelay\" must be a number"},
-      {"unknown shot", R"({"projectile": "laser"})", 1.65f, "bullet", "\"projectile\" must be"},
+      {"good", R"({"shootDelay": 1.2, "projectile": "bomb", "comment": "a note"})", 1.2f, "bomb", ""},
+      {"missing", nullptr, 1.65f, "bullet", "cannot be read"},
+      {"broken", R"({"shootDelay": )", 1.65f, "bullet", "not valid JSON"},
+      {"a list", R"([1, 2])", 1.65f, "bullet", "expected an object"},
+      {"wrong kind", R"({"shootDelay": "fast", "runSpeed": 2})", 1.65f, "bullet", "shootDelay: expected a number"},
+      {"out of range", R"({"shootDelay": -1})", 1.65f, "bullet", "shootDelay: must be between"},
+      {"unknown shot", R"({"projectile": "laser"})", 1.65f, "bullet", "projectile: must be \"bullet\" or \"bomb\""},
+      {"misspelt key", R"({"shootDelai": 1.2})", 1.65f, "bullet", "shootDelai: unknown field"},
+      {"half an aim", R"({"missileMaxFollowRate": 2.5})", 1.65f, "bullet", "missileMaxFollowRate: must be a whole"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,30 +118,64 @@ TEST(EnemyTunablesFile, MistakesAreReportedAndDefaultsKept) {
     std::filesystem::remove(file);
     if (c.text) std::ofstream(file) << c.text;
     std::vector<std::string> lines;
+    Log::SetQuiet(true);
     auto previous = Log::SetListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     const EnemyTunables tunables = LoadEnemyTunables(file);
     Log::SetListener(previous);
+    Log::SetQuiet(false);
     EXPECT_FLOAT_EQ(tunables.shootDelay, c.shootDelay);
     EXPECT_EQ(tunables.projectile, c.projectile);
+    EXPECT_EQ(tunables.missileMaxFollowRate, EnemyTunables().missileMaxFollowRate);
     if (*c.logged) {
       ASSERT_EQ(lines.size(), 1u);
       EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
       EXPECT_NE(lines[0].find(file.string()), std::string::npos) << lines[0];
     } else {
-      EXPECT_TRUE(lines.empty());
+      EXPECT_TRUE(lines.empty()) << lines.front();
     }
   }
 }
 
-TEST(EnemyTunablesFile, TheGamesFilesReadCleanly) {
-  for (const char* name : {"soldier", "assault_soldier", "sniper", "big_soldier", "robot"}) {
-    SCOPED_TRACE(name);
-    std::vector<std::string> lines;
-    auto previous = Log::SetListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
-    LoadEnemyTunables(EnemyAssetsFolder() / (std::string(name) + ".json"));
-    Log::SetListener(previous);
-    EXPECT_TRUE(lines.empty()) << lines.front();
-  }
+TEST_F(EnemyTemplatesTest, TheGamesFilesReadCleanly) {
+  std::vector<Ref<GameObject>> prefabs(kEnemyTypeCount);
+  BuildGroundEnemyTemplates(scene(), prefabs);
+  BuildFieldEnemyTemplates(scene(), prefabs);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// The missile's and the rocket's timings come from robot.json and aircraft.json onto the
+// projectiles the templates fire.
+TEST_F(EnemyTemplatesTest, TheFilesSteeringReachesTheProjectiles) {
+  const auto folder = std::filesystem::temp_directory_path() / "qm_enemy_steering";
+  std::filesystem::remove_all(folder);
+  std::filesystem::copy(EnemyAssetsFolder(), folder);
+  std::ofstream(folder / "robot.json") << R"({"missileFollowEvery": 0.7, "missileMaxFollowRate": 2,
+                                              "missileZigZag": 30})";
+  std::ofstream(folder / "aircraft.json") << R"({"rocketFollowEvery": 0.5, "rocketMaxFollowRate": 3,
+                                                 "rocketDestroyDelay": 2.5})";
+  std::vector<Ref<GameObject>> prefabs(kEnemyTypeCount);
+  BuildGroundEnemyTemplates(scene(), prefabs, folder);
+  BuildFieldEnemyTemplates(scene(), prefabs, folder);
+  std::filesystem::remove_all(folder);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+
+  const auto* robot = prefabs[static_cast<size_t>(EnemyTypes::Robot)]->GetComponent<RobotEnemyAI>();
+  ASSERT_TRUE(robot && robot->missilePrefab);
+  const auto* missile = robot->missilePrefab->GetComponent<MissileMovment>();
+  ASSERT_NE(missile, nullptr);
+  EXPECT_FLOAT_EQ(missile->steering.followEvery, 0.7f);
+  EXPECT_FLOAT_EQ(missile->steering.zigZag, 30.0f);
+  EXPECT_FLOAT_EQ(missile->steering.wobbleEvery, MissileSteering().wobbleEvery);
+  EXPECT_EQ(missile->maxFollowRate, 2);
+
+  const auto* plane = prefabs[static_cast<size_t>(EnemyTypes::AirPlane)]->GetComponent<AirForceEnemyAI>();
+  ASSERT_TRUE(plane && plane->bulletPrefab);
+  const auto* rocket = plane->bulletPrefab->GetComponent<AirPlaneRocket>();
+  ASSERT_NE(rocket, nullptr);
+  EXPECT_FLOAT_EQ(rocket->steering.followEvery, 0.5f);
+  EXPECT_FLOAT_EQ(rocket->steering.destroyDelay, 2.5f);
+  EXPECT_FLOAT_EQ(rocket->steering.speedBonusMax, RocketSteering().speedBonusMax);
+  EXPECT_EQ(rocket->maxFollowRate, 3);
 }
 
 }  // namespace

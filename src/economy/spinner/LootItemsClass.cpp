@@ -5,20 +5,20 @@
 
 namespace qm {
 
-LootItemsClass::LootItemsClass(Random& random) {
+LootItemsClass::LootItemsClass(Random& random, const SpinnerPrizeTable& prizes) {
   const float r = random.Range(0.0f, 1.0f);
-  if (r < kNullBelow) {
+  if (r < prizes.nullBelow) {
     lootType = LootItemType::Null;
-    lootValue = 1;
-  } else if (r < kSmallScoreBelow) {
+    lootValue = prizes.nullValue;
+  } else if (r < prizes.smallScoreBelow) {
     lootType = LootItemType::Score;
-    lootValue = random.Range(500, 2400);
-  } else if (r < kEraserBelow) {
+    lootValue = random.Range(prizes.smallScoreMin, prizes.smallScoreMax);
+  } else if (r < prizes.eraserBelow) {
     lootType = LootItemType::Eraser;
-    lootValue = random.Range(5, 25);
+    lootValue = random.Range(prizes.eraserMin, prizes.eraserMax);
   } else {
     lootType = LootItemType::Score;
-    lootValue = random.Range(1000, 4500);
+    lootValue = random.Range(prizes.largeScoreMin, prizes.largeScoreMax);
   }
 }
 

@@ -1,8 +1,9 @@
 // LootItemsClass: one random loot entry, a type and an amount. Each spinner slot draws
-// one when it starts: nothing a quarter of the time, otherwise coins or erasers.
+// one when it starts, by the odds and amounts of the spinner's prize table.
 #pragma once
 
 #include "core/Enumerations.h"
+#include "economy/spinner/SpinnerPrizeTable.h"
 
 namespace qm {
 
@@ -10,15 +11,11 @@ class Random;
 
 class LootItemsClass {
  public:
-  static constexpr float kNullBelow = 0.25f;
-  static constexpr float kSmallScoreBelow = 0.35f;
-  static constexpr float kEraserBelow = 0.6f;
-
   LootItemType lootType = LootItemType::Null;
   int lootValue = 1;
 
-  // Draws the entry from the run's generator.
-  explicit LootItemsClass(Random& random);
+  // Draws the entry from the run's generator: two draws, the kind then the amount.
+  explicit LootItemsClass(Random& random, const SpinnerPrizeTable& prizes = SpinnerPrizeTable::Game());
   LootItemsClass(LootItemType type, int value) : lootType(type), lootValue(value) {}
 };
 

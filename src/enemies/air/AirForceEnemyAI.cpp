@@ -19,8 +19,8 @@ namespace qm {
 
 void AirForceEnemyAI::Start() {
   rocketCount = random().Range(0, kRocketCountEnd);
-  if (rocketCount >= 1) LoadRocket(0, static_cast<int>(AirPlaneRocket::MissileType::Straight));
-  if (rocketCount >= 2) LoadRocket(1, static_cast<int>(AirPlaneRocket::MissileType::Follow));
+  if (rocketCount >= 1) LoadRocket(0, static_cast<int>(MissileType::Straight));
+  if (rocketCount >= 2) LoadRocket(1, static_cast<int>(MissileType::Follow));
   deliveryPosition = static_cast<float>(random().Range(kDeliveryFirst, kDeliverySecond));
   if (rocketCount > 0) firePosition = static_cast<float>(random().Range(kFireFirst, kFireSecond));
   CountInReport(engine(), "aircraft_flights");
@@ -42,7 +42,7 @@ void AirForceEnemyAI::LoadRocket(size_t point, int missileType) {
     engine().Destroy(rocket);
     return;
   }
-  script->initBullet(static_cast<AirPlaneRocket::MissileType>(missileType), this);
+  script->initBullet(static_cast<MissileType>(missileType), this);
   rocketScripts.emplace_back(script);
 }
 

@@ -17,7 +17,7 @@ void AirPlaneRocket::initBullet(MissileType missileType, EnemyAIBase* planeOwner
   shooter = planeOwner;
   type = missileType;
   transform().localRotation = transform().localRotation * RotationZ(kCarriedTurn);
-  bulletSpeed += random().Range(kSpeedBonusMin, kSpeedBonusMax);
+  bulletSpeed += random().Range(steering.speedBonusMin, steering.speedBonusMax);
 }
 
 void AirPlaneRocket::fire() {
@@ -43,7 +43,7 @@ void AirPlaneRocket::MissileStart() {
   if (!HeadPosition(head)) return;
   MissileRotation = MissileMovment::AimRotation(transform().position(), head);
   startRotate = true;
-  if (type == MissileType::Follow && followRate < maxFollowRate) Invoke("MissileStart", kFollowEvery);
+  if (type == MissileType::Follow && followRate < maxFollowRate) Invoke("MissileStart", steering.followEvery);
 }
 
 void AirPlaneRocket::UpdateProjectile() {
@@ -55,7 +55,7 @@ void AirPlaneRocket::UpdateProjectile() {
   ProjectileBase::UpdateProjectile();
 }
 
-void AirPlaneRocket::DestroyMe() { engine().Destroy(gameObject(), kDestroyDelay); }
+void AirPlaneRocket::DestroyMe() { engine().Destroy(gameObject(), steering.destroyDelay); }
 
 const MethodTable* AirPlaneRocket::Methods() const {
   static const MethodTable table =

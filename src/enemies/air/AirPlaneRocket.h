@@ -3,19 +3,15 @@
 // head like the robot's missile, re-aiming faster when it follows.
 #pragma once
 
+#include "enemies/projectiles/MissileSteering.h"
 #include "enemies/projectiles/ProjectileBase.h"
 
 namespace qm {
 
 class AirPlaneRocket : public ComponentOf<AirPlaneRocket, ProjectileBase> {
  public:
-  // The aircraft gives its rockets only these two of the missile kinds.
-  enum class MissileType { Straight, StraightRandom, ExtraRandom, Follow, SinPatern };
-  static constexpr float kDestroyDelay = 1.65f;
-  static constexpr float kFollowEvery = 0.2f;
-  static constexpr float kCarriedTurn = 90.0f;  // nose along the aircraft's flight
-  static constexpr float kSpeedBonusMin = 1.0f;
-  static constexpr float kSpeedBonusMax = 3.0f;
+  // The drawing points up; hung under the wing, the rocket points along the aircraft's flight.
+  static constexpr float kCarriedTurn = 90.0f;
 
   bool fired = false;
   MissileType type = MissileType::Straight;
@@ -27,6 +23,7 @@ class AirPlaneRocket : public ComponentOf<AirPlaneRocket, ProjectileBase> {
   bool startRotate = false;
   Quat MissileRotation = IdentityRotation();
   int missiledirect = 0;
+  RocketSteering steering;  // the template's, from aircraft.json
 
   using ProjectileBase::initBullet;
   void initBullet(MissileType missileType, EnemyAIBase* planeOwner);

@@ -20,8 +20,8 @@ Quat MissileMovment::AimRotation(const Vec3& from, const Vec3& head) {
 void MissileMovment::initBullet(int missileType, EnemyAIBase* owner) {
   shooter = owner;
   type = missileType;
-  bulletSpeed += random().Range(1.0f, 3.0f);
-  Invoke("MissileStart", random().Range(0.2f, 0.5f));
+  bulletSpeed += random().Range(steering.speedBonusMin, steering.speedBonusMax);
+  Invoke("MissileStart", random().Range(steering.aimDelayMin, steering.aimDelayMax));
 }
 
 bool MissileMovment::HeadPosition(Vec3& position) const {
@@ -45,19 +45,19 @@ void MissileMovment::MissileStart() {
   startRotate = true;
   switch (static_cast<MissileType>(type)) {
     case MissileType::Follow:
-      if (followRate < maxFollowRate) Invoke("MissileStart", kFollowEvery);
+      if (followRate < maxFollowRate) Invoke("MissileStart", steering.followEvery);
       break;
     case MissileType::StraightRandom:
       TurnTarget(random().Range(negativeXrate, positiveXrate));
       break;
     case MissileType::ExtraRandom:
       extraRandom();
-      RotateSpeed = 16.0f;
+      RotateSpeed = steering.wobbleRotateSpeed;
       break;
     case MissileType::SinPatern:
-      Invoke("SinPatern", kZigZagStart);
-      RotateSpeed = 10.0f;
-      bulletSpeed = 5.0f;
+      Invoke("SinPatern", steering.zigZagStart);
+      RotateSpeed = steering.zigZagRotateSpeed;
+      bulletSpeed = steering.zigZagSpeed;
       break;
     default:
       break;
@@ -67,15 +67,15 @@ void MissileMovment::MissileStart() {
 void MissileMovment::TurnTarget(float degrees) { MissileRotation = MissileRotation * RotationZ(degrees); }
 
 void MissileMovment::extraRandom() {
-  TurnTarget(random().Range(-kWobble, kWobble));
-  Invoke("extraRandom", kWobbleEvery);
+  TurnTarget(random().Range(-steering.wobble, steering.wobble));
+  Invoke("extraRandom", steering.wobbleEvery);
 }
 
 void MissileMovment::SinPatern() {
-  TurnTarget(missiledirect <= 0 ? kZigZag : -kZigZag);
+  TurnTarget(missiledirect <= 0 ? steering.zigZag : -steering.zigZag);
   missiledirect += 1;
   if (missiledirect >= 2) missiledirect = 0;
-  Invoke("SinPatern", kZigZagEvery);
+  Invoke("SinPatern", steering.zigZagEvery);
 }
 
 void MissileMovment::UpdateProjectile() {
@@ -86,7 +86,7 @@ void MissileMovment::UpdateProjectile() {
   ProjectileBase::UpdateProjectile();
 }
 
-void MissileMovment::DestroyMe() { engine().Destroy(gameObject(), kDestroyDelay); }
+void MissileMovment::DestroyMe() { engine().Destroy(gameObject(), steering.destroyDelay); }
 
 const MethodTable* MissileMovment::Methods() const {
   static const MethodTable table = MethodTable(ProjectileBase::Methods())

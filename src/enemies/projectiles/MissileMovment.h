@@ -2,21 +2,13 @@
 // towards the head in one of five ways; any other kind keeps its first aim.
 #pragma once
 
+#include "enemies/projectiles/MissileSteering.h"
 #include "enemies/projectiles/ProjectileBase.h"
 
 namespace qm {
 
 class MissileMovment : public ComponentOf<MissileMovment, ProjectileBase> {
  public:
-  enum class MissileType { Straight, StraightRandom, ExtraRandom, Follow, SinPatern };
-  static constexpr float kDestroyDelay = 1.65f;
-  static constexpr float kFollowEvery = 0.4f;
-  static constexpr float kWobbleEvery = 0.15f;
-  static constexpr float kWobble = 20.0f;
-  static constexpr float kZigZagStart = 0.3f;
-  static constexpr float kZigZagEvery = 0.4f;
-  static constexpr float kZigZag = 45.0f;
-
   int type = 0;  // a MissileType value; the robot may pass 5, which only aims once
   float RotateSpeed = 0.0f;
   int maxFollowRate = 4;
@@ -26,6 +18,7 @@ class MissileMovment : public ComponentOf<MissileMovment, ProjectileBase> {
   bool startRotate = false;
   Quat MissileRotation = IdentityRotation();
   int missiledirect = 0;
+  MissileSteering steering;  // the template's, from robot.json
 
   // The rotation that sends a projectile at `from` towards `head` along its up axis.
   static Quat AimRotation(const Vec3& from, const Vec3& head);

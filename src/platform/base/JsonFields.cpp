@@ -49,6 +49,10 @@ bool JsonFields::IsArray(const Json& value, const std::string& path, size_t maxS
 }
 
 void JsonFields::OnlyKeys(const Json& object, const std::string& path, std::initializer_list<std::string_view> known) {
+  OnlyKeys(object, path, std::vector<std::string_view>(known));
+}
+
+void JsonFields::OnlyKeys(const Json& object, const std::string& path, const std::vector<std::string_view>& known) {
   for (const auto& [key, value] : object.items()) {
     if (IsComment(key)) continue;
     bool found = false;

@@ -30,6 +30,7 @@ class JsonFields {
   bool IsArray(const Json& value, const std::string& path, size_t maxSize);
   // Keys starting with "comment" are notes for people and always allowed.
   void OnlyKeys(const Json& object, const std::string& path, std::initializer_list<std::string_view> known);
+  void OnlyKeys(const Json& object, const std::string& path, const std::vector<std::string_view>& known);
 
   float Number(const Json& object, std::string_view key, const std::string& path, float fallback, float min,
                float max);
@@ -39,6 +40,8 @@ class JsonFields {
   std::string String(const Json& object, std::string_view key, const std::string& path, std::string fallback);
   std::string RequiredString(const Json& object, std::string_view key, const std::string& path);
   bool Bool(const Json& object, std::string_view key, const std::string& path, bool fallback);
+  // One value (a list's element, say) as a number within [min, max].
+  std::optional<float> ReadNumber(const Json& value, const std::string& path, float min, float max);
 
   // Notes for people ("comment", "comment 2") may sit beside any field.
   static bool IsComment(std::string_view key) { return key.rfind("comment", 0) == 0; }
@@ -46,7 +49,6 @@ class JsonFields {
   static std::string Index(const std::string& path, size_t index);
 
  private:
-  std::optional<float> ReadNumber(const Json& value, const std::string& path, float min, float max);
   std::vector<std::string>* errors_;
 };
 
