@@ -1,7 +1,8 @@
 // The defaults the assets' READMEs document are the ones the game's readers use: each
 // documented file is read as `{}` through its reader, and every documented key must come back
 // with its documented default. A README row for a file or a key no reader reports fails,
-// so no documented default goes unchecked.
+// so no documented default goes unchecked; a key a reader reads that no row documents fails
+// too, so no tunable goes undocumented.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -46,6 +47,15 @@ class DocumentedDefaults : public ::testing::Test {
   Log::Listener previous_;
 };
 
+// "camera.fieldOfView" for every value below the objects of `values`; a list is one value.
+void LeafKeys(const nlohmann::json& values, const std::string& prefix, std::vector<std::string>& keys) {
+  if (!values.is_object()) {
+    keys.push_back(prefix);
+    return;
+  }
+  for (const auto& [key, value] : values.items()) LeafKeys(value, prefix.empty() ? key : prefix + "." + key, keys);
+}
+
 TEST_F(DocumentedDefaults, EveryDocumentedDefaultIsTheOneItsReaderUses) {
   std::vector<std::string> problems;
   const std::vector<DocumentedDefault> rows = ReadAllDocumentedDefaults(kAssets, problems);
@@ -53,8 +63,10 @@ TEST_F(DocumentedDefaults, EveryDocumentedDefaultIsTheOneItsReaderUses) {
   ASSERT_FALSE(rows.empty()) << "no README under " << kAssets << " documents a default";
 
   std::set<std::string> documented;
+  std::set<std::pair<std::string, std::string>> documentedKeys;
   for (const DocumentedDefault& row : rows) {
     documented.insert(row.file);
+    documentedKeys.emplace(row.file, row.key);
     const nlohmann::json* values = ValuesOf(row.file);
     if (!values) {
       ADD_FAILURE() << row.where << ": " << row.file
@@ -72,8 +84,20 @@ TEST_F(DocumentedDefaults, EveryDocumentedDefaultIsTheOneItsReaderUses) {
                                               << ", the reader uses " << value->dump();
   }
   // An entry no README row names is a stale or misspelt one.
-  for (const auto& [file, reader] : AssetReaders())
+  // Kinds that share one reader (every ground soldier reads the robot's missile keys, both trees
+  // the same radii) are documented once among them: a key counts as documented when a row names
+  // it for any file whose reader reports the same keys.
+  std::map<std::string, std::vector<std::string>> keysOf;
+  for (const auto& [file, reader] : AssetReaders()) {
     EXPECT_TRUE(documented.count(file)) << file << " has a reader in the table but no README documents its defaults";
+    LeafKeys(*ValuesOf(file), "", keysOf[file]);
+  }
+  for (const auto& [file, keys] : keysOf)
+    for (const std::string& key : keys) {
+      bool found = false;
+      for (const auto& [other, otherKeys] : keysOf) found = found || (otherKeys == keys && documentedKeys.count({other, key}));
+      EXPECT_TRUE(found) << file << " \"" << key << "\" is read but no README row documents it";
+    }
 }
 
 }  // namespace
