@@ -129,20 +129,24 @@ TEST(ItemCatalogueTest, AHeadWhoseAnchorsAreWrongIsNamedAndWearsNothingThere) {
     const char* message;
     size_t lines;  // a bare slot is reported once, not again for each of its items
   };
+  const std::string cowboy = "{\"head\": \"Cowboy\",\n     ";
   const Case cases[] = {
-      {"no anchors", ShippedCatalogueWith("{\"head\": \"Cowboy\",\n     \"anchors\"", "{\"head\": \"Cowboy\",\n     \"anchor\""),
-       CharacterNames::Cowboy, {}, "Cowboy wears no items", 2},
-      {"anchors as a list", ShippedCatalogueWith("\"anchors\": {\n       \"Hat\": {\"at\": [0, 0.3], \"behind\": false},\n       \"BowTie\": {\"at\": [0.2, 0.27], \"behind\": false},\n       \"OutFit\": {\"at\": [0, -0.42], \"behind\": false}\n     }", "\"anchors\": [0, 0.3]"),
+      {"no anchors", ShippedCatalogueWith(cowboy + R"("anchors")", cowboy + R"("anchor")"), CharacterNames::Cowboy, {},
+       "Cowboy wears no items", 2},
+      // The list stands where the anchors were; they are kept as a note.
+      {"anchors as a list", ShippedCatalogueWith(cowboy + R"("anchors": {)", cowboy + R"("anchors": [], "comment": {)"),
        CharacterNames::Cowboy, {}, "Cowboy wears no items", 1},
-      {"a place that is one number", ShippedCatalogueWith("\"Hat\": {\"at\": [0, 0.3]", "\"Hat\": {\"at\": [0]"),
+      {"a place that is one number", ShippedCatalogueWith(R"("Hat": {"at": [0, 0.3])", R"("Hat": {"at": [0])"),
        CharacterNames::Cowboy, {ItemTypes::Hat}, "Cowboy wears nothing in its Hat slot", 2},
-      {"behind as text", ShippedCatalogueWith("\"Cape\": {\"at\": [0, -0.2], \"behind\": true}", "\"Cape\": {\"at\": [0, -0.2], \"behind\": \"yes\"}"),
+      {"behind as text",
+       ShippedCatalogueWith(R"("Cape": {"at": [0, -0.2], "behind": true})",
+                            R"("Cape": {"at": [0, -0.2], "behind": "yes"})"),
        CharacterNames::Cezar, {ItemTypes::Cape}, "Cezar wears nothing in its Cape slot", 2},
       // The misspelt slot, then its two moustaches that find no slot.
-      {"misspelt slot", ShippedCatalogueWith("\"mustache\": {\"at\": [0, -0.14]", "\"moustache\": {\"at\": [0, -0.14]"),
+      {"misspelt slot", ShippedCatalogueWith(R"("mustache": {"at": [0, -0.14])", R"("moustache": {"at": [0, -0.14])"),
        CharacterNames::Yokozu, {ItemTypes::mustache}, "Yokozu wears nothing there", 3},
-      {"head left out", ShippedCatalogueWith("{\"head\": \"Yokozu\"", "{\"head\": \"Viking\""), CharacterNames::Yokozu, {},
-       "Yokozu is not listed", 2},
+      {"head left out", ShippedCatalogueWith(R"({"head": "Yokozu")", R"({"head": "Viking")"),
+       CharacterNames::Yokozu, {}, "Yokozu is not listed", 2},
   };
   const ItemCatalogue& shipped = ItemCatalogue::Game();
   testing::TempFolder folder;

@@ -189,7 +189,8 @@ TEST_F(HeadTemplatesTest, EveryHeadHasItsOwnManagerAndAnAnchorForEachOfItsSlotsW
   };
   using T = ItemTypes;
   const Case cases[] = {
-      {CharacterNames::Alien, &IsA<AlienItemManager>, {T::Hair, T::SingleAnten, T::DoubleAnten, T::AlienShip, T::OutFit}},
+      {CharacterNames::Alien, &IsA<AlienItemManager>,
+       {T::Hair, T::SingleAnten, T::DoubleAnten, T::AlienShip, T::OutFit}},
       {CharacterNames::Angel, &IsA<AngelItemManager>, {T::Hair, T::Glass, T::Halo}},
       {CharacterNames::Cezar, &IsA<CezarItemManager>, {T::HeadBand, T::Glass, T::OutFit, T::Cape}},
       {CharacterNames::Cowboy, &IsA<CowboyItemManager>, {T::Hat, T::BowTie, T::OutFit}},
@@ -295,7 +296,8 @@ TEST_F(HeadTemplatesTest, AHeadWhoseAnchorsTheFileGetsWrongWearsNothingThere) {
   const Case cases[] = {
       {"no anchors", "", false},
       {"anchors as text", R"("anchors": "top",)", false},
-      {"a hat anchor without its place", R"("anchors": {"Hat": {"behind": false}, "BowTie": {"at": [0.2, 0.27]}},)", true},
+      {"a hat anchor without its place",
+       R"("anchors": {"Hat": {"behind": false}, "BowTie": {"at": [0.2, 0.27]}},)", true},
   };
   qm::testing::TempFolder folder;
   for (const Case& c : cases) {
