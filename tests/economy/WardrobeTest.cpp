@@ -81,8 +81,15 @@ TEST(ItemCatalogueTest, EntriesTheFileGetsWrongAreReportedAndLeftOut) {
   EXPECT_EQ(Names(catalogue.Of(CharacterNames::Angel)), (std::vector<std::string>{"Halo01", "Hair01"}));
   EXPECT_TRUE(catalogue.Of(CharacterNames::Angel).Find("Hair01")->isNecessary);
   EXPECT_EQ(catalogue.currentUnlockPrice(), 25);
-  ASSERT_EQ(errors.size(), 4u);  // the hat without a slot, the repeated name, the unknown slot, the unknown head
-  for (const std::string& error : errors) EXPECT_NE(error.find("items.json"), std::string::npos) << error;
+  // The hat without a slot, the repeated name, the unknown slot, the unknown head, and the
+  // eight heads the file leaves out.
+  ASSERT_EQ(errors.size(), 12u);
+  size_t unlisted = 0;
+  for (const std::string& error : errors) {
+    EXPECT_NE(error.find("items.json"), std::string::npos) << error;
+    unlisted += error.find("is not listed; it wears no items") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(unlisted, 8u);
 }
 
 TEST(ItemCatalogueTest, AMissingFileLeavesEveryHeadBareAndSaysSo) {
@@ -95,6 +102,87 @@ TEST(ItemCatalogueTest, AMissingFileLeavesEveryHeadBareAndSaysSo) {
   EXPECT_EQ(catalogue.itemCount(), 0u);
   EXPECT_EQ(catalogue.characterItems().size(), 9u);
   EXPECT_EQ(errors.size(), 1u);
+}
+
+// The shipped file with one piece of text replaced.
+std::string ShippedCatalogueWith(const std::string& from, const std::string& to) {
+  std::ifstream in(ItemCatalogue::DefaultFile());
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+std::set<ItemTypes> SlotsOf(const CharacterItems& items) {
+  std::set<ItemTypes> slots;
+  for (const auto& [type, anchor] : items.slots) slots.insert(type);
+  return slots;
+}
+
+TEST(ItemCatalogueTest, AHeadWhoseAnchorsAreWrongIsNamedAndWearsNothingThere) {
+  struct Case {
+    const char* name;
+    std::string text;
+    CharacterNames head;
+    std::set<ItemTypes> bare;  // empty: the head keeps no slot at all
+    const char* message;
+    size_t lines;  // a bare slot is reported once, not again for each of its items
+  };
+  const std::string cowboy = "{\"head\": \"Cowboy\",\n     ";
+  const Case cases[] = {
+      {"no anchors", ShippedCatalogueWith(cowboy + R"("anchors")", cowboy + R"("anchor")"), CharacterNames::Cowboy, {},
+       "Cowboy wears no items", 2},
+      // The list stands where the anchors were; they are kept as a note.
+      {"anchors as a list", ShippedCatalogueWith(cowboy + R"("anchors": {)", cowboy + R"("anchors": [], "comment": {)"),
+       CharacterNames::Cowboy, {}, "Cowboy wears no items", 1},
+      {"a place that is one number", ShippedCatalogueWith(R"("Hat": {"at": [0, 0.3])", R"("Hat": {"at": [0])"),
+       CharacterNames::Cowboy, {ItemTypes::Hat}, "Cowboy wears nothing in its Hat slot", 2},
+      {"behind as text",
+       ShippedCatalogueWith(R"("Cape": {"at": [0, -0.2], "behind": true})",
+                            R"("Cape": {"at": [0, -0.2], "behind": "yes"})"),
+       CharacterNames::Cezar, {ItemTypes::Cape}, "Cezar wears nothing in its Cape slot", 2},
+      // The misspelt slot, then its two moustaches that find no slot.
+      {"misspelt slot", ShippedCatalogueWith(R"("mustache": {"at": [0, -0.14])", R"("moustache": {"at": [0, -0.14])"),
+       CharacterNames::Yokozu, {ItemTypes::mustache}, "Yokozu wears nothing there", 3},
+      {"head left out", ShippedCatalogueWith(R"({"head": "Yokozu")", R"({"head": "Viking")"),
+       CharacterNames::Yokozu, {}, "Yokozu is not listed", 2},
+  };
+  const ItemCatalogue& shipped = ItemCatalogue::Game();
+  testing::TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = folder.path() / "items.json";
+    std::ofstream(file) << c.text;
+    std::vector<std::string> errors;
+    const auto previous = Log::SetListener([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    const ItemCatalogue catalogue = ItemCatalogue::Load(file);
+    Log::SetListener(previous);
+
+    bool named = false;
+    for (const std::string& error : errors)
+      named |= error.find(file.string()) != std::string::npos && error.find(c.message) != std::string::npos;
+    EXPECT_TRUE(named) << (errors.empty() ? "no error" : errors.front());
+    EXPECT_EQ(errors.size(), c.lines);
+    const CharacterItems& broken = catalogue.Of(c.head);
+    const CharacterItems& intact = shipped.Of(c.head);
+    std::set<ItemTypes> kept;
+    if (!c.bare.empty())
+      for (ItemTypes type : SlotsOf(intact))
+        if (!c.bare.count(type)) kept.insert(type);
+    EXPECT_EQ(SlotsOf(broken), kept);
+    size_t wearable = 0;
+    for (const ItemClass& item : intact.itemList) {
+      const bool onBareSlot = c.bare.empty() || c.bare.count(item.itemType);
+      EXPECT_EQ(broken.Find(item.itemName) != nullptr, !onBareSlot) << item.itemName;
+      wearable += onBareSlot ? 0 : 1;
+    }
+    EXPECT_EQ(broken.itemList.size(), wearable);
+    EXPECT_EQ(Names(catalogue.Of(CharacterNames::Angel)), Names(shipped.Of(CharacterNames::Angel)))
+        << "the other heads keep theirs";
+  }
 }
 
 class WardrobeTest : public EconomyTest {

@@ -78,6 +78,10 @@ class ItemCatalogueReader {
     if (heads == root.end()) return fields_.Error("heads", "missing");
     if (!fields_.IsArray(*heads, "heads", kHeadCount)) return;
     for (size_t i = 0; i < heads->size(); ++i) ReadHead((*heads)[i], JsonFields::Index("heads", i));
+    for (int i = 0; i < kHeadCount; ++i) {
+      const auto head = static_cast<CharacterNames>(i);
+      if (!listed_.count(head)) fields_.Error("heads", EnumName(head) + " is not listed; it wears no items");
+    }
   }
 
  private:
@@ -87,45 +91,66 @@ class ItemCatalogueReader {
     const std::string name = fields_.RequiredString(json, "head", path);
     const std::optional<CharacterNames> head = HeadFromName(name);
     if (!head) return fields_.Error(JsonFields::Join(path, "head"), "\"" + name + "\" is not one of the nine heads");
-    CharacterItems& entry = catalogue_.characterItems_[static_cast<size_t>(*head)];
-    if (!entry.itemList.empty() || !entry.slots.empty())
+    if (!listed_.insert(*head).second)
       return fields_.Error(JsonFields::Join(path, "head"), "\"" + name + "\" is listed twice");
-    ReadAnchors(json, path, entry);
+    CharacterItems& entry = catalogue_.characterItems_[static_cast<size_t>(*head)];
+    std::set<ItemTypes> brokenSlots;
+    if (!ReadAnchors(json, path, name, entry, brokenSlots)) return;
     auto items = json.find("items");
     if (items == json.end()) return fields_.Error(JsonFields::Join(path, "items"), "missing");
     const std::string itemsPath = JsonFields::Join(path, "items");
     if (!fields_.IsArray(*items, itemsPath, 64)) return;
-    for (size_t i = 0; i < items->size(); ++i) ReadItem((*items)[i], JsonFields::Index(itemsPath, i), entry);
+    for (size_t i = 0; i < items->size(); ++i)
+      ReadItem((*items)[i], JsonFields::Index(itemsPath, i), brokenSlots, entry);
   }
 
-  void ReadAnchors(const Json& json, const std::string& path, CharacterItems& entry) {
+  // False when the head has no anchors to read: it then wears nothing. A slot whose anchor is
+  // wrong is left off the head with its items, said once here rather than again per item.
+  bool ReadAnchors(const Json& json, const std::string& path, const std::string& head, CharacterItems& entry,
+                   std::set<ItemTypes>& brokenSlots) {
     const std::string anchorsPath = JsonFields::Join(path, "anchors");
     auto anchors = json.find("anchors");
-    if (anchors == json.end()) return fields_.Error(anchorsPath, "missing");
-    if (!fields_.IsObject(*anchors, anchorsPath)) return;
+    if (anchors == json.end() || !anchors->is_object()) {
+      const std::string problem = anchors == json.end()
+                                      ? std::string("missing")
+                                      : std::string("expected an object of slots, found ") + anchors->type_name();
+      fields_.Error(anchorsPath, problem + "; " + head + " wears no items");
+      return false;
+    }
     for (auto it = anchors->begin(); it != anchors->end(); ++it) {
       const std::string slotPath = JsonFields::Join(anchorsPath, it.key());
       const std::optional<ItemTypes> type = ItemTypeFromName(it.key());
       if (!type) {
-        fields_.Error(slotPath, "is not a slot name");
+        fields_.Error(slotPath, "is not a slot name; " + head + " wears nothing there");
         continue;
       }
-      if (!fields_.IsObject(it.value(), slotPath)) continue;
-      fields_.OnlyKeys(it.value(), slotPath, {"at", "behind"});
-      SlotAnchor anchor;
-      anchor.behind = fields_.Bool(it.value(), "behind", slotPath, false);
-      auto at = it.value().find("at");
-      if (at == it.value().end() || !at->is_array() || at->size() != 2 || !(*at)[0].is_number() ||
-          !(*at)[1].is_number()) {
-        fields_.Error(JsonFields::Join(slotPath, "at"), "must be [x, y]");
+      if (std::optional<SlotAnchor> anchor = ReadAnchor(it.value(), slotPath)) {
+        entry.slots[*type] = *anchor;
         continue;
       }
-      anchor.at = Vec2((*at)[0].get<float>(), (*at)[1].get<float>());
-      entry.slots[*type] = anchor;
+      brokenSlots.insert(*type);
+      fields_.Error(slotPath, head + " wears nothing in its " + it.key() + " slot");
     }
+    return true;
   }
 
-  void ReadItem(const Json& json, const std::string& path, CharacterItems& entry) {
+  std::optional<SlotAnchor> ReadAnchor(const Json& json, const std::string& path) {
+    if (!fields_.IsObject(json, path)) return std::nullopt;
+    const size_t before = errors_.size();
+    fields_.OnlyKeys(json, path, {"at", "behind"});
+    SlotAnchor anchor;
+    anchor.behind = fields_.Bool(json, "behind", path, false);
+    auto at = json.find("at");
+    if (at == json.end() || !at->is_array() || at->size() != 2 || !(*at)[0].is_number() || !(*at)[1].is_number())
+      fields_.Error(JsonFields::Join(path, "at"), "must be [x, y]");
+    else
+      anchor.at = Vec2((*at)[0].get<float>(), (*at)[1].get<float>());
+    if (errors_.size() != before) return std::nullopt;
+    return anchor;
+  }
+
+  void ReadItem(const Json& json, const std::string& path, const std::set<ItemTypes>& brokenSlots,
+                CharacterItems& entry) {
     if (!fields_.IsObject(json, path)) return;
     const size_t before = errors_.size();
     fields_.OnlyKeys(json, path, {"name", "type", "sprite", "size", "necessary", "price"});
@@ -134,8 +159,8 @@ class ItemCatalogueReader {
     const std::string typeName = fields_.RequiredString(json, "type", path);
     const std::optional<ItemTypes> type = ItemTypeFromName(typeName);
     if (!type) fields_.Error(JsonFields::Join(path, "type"), "\"" + typeName + "\" is not a slot name");
-    else if (!entry.slots.count(*type))
-      fields_.Error(JsonFields::Join(path, "type"), "the head has no \"" + typeName + "\" slot");
+    else if (!entry.slots.count(*type) && !brokenSlots.count(*type))
+      fields_.Error(JsonFields::Join(path, "type"), EnumName(entry.ownerName) + " has no \"" + typeName + "\" slot");
     if (entry.Find(item.itemName))
       fields_.Error(JsonFields::Join(path, "name"), "\"" + item.itemName + "\" is listed twice");
     item.itemType = type.value_or(ItemTypes::Hat);
@@ -144,12 +169,14 @@ class ItemCatalogueReader {
     item.size = fields_.Number(json, "size", path, 1.0f, 0.05f, 4.0f);
     item.Price = fields_.Number(json, "price", path, 0.0f, 0.0f, 1e9f);
     item.isNecessary = fields_.Bool(json, "necessary", path, false);
-    if (errors_.size() == before && !item.itemName.empty()) entry.itemList.push_back(std::move(item));
+    const bool onTheHead = type && entry.slots.count(*type);
+    if (errors_.size() == before && onTheHead && !item.itemName.empty()) entry.itemList.push_back(std::move(item));
   }
 
   ItemCatalogue& catalogue_;
   std::vector<std::string>& errors_;
   JsonFields fields_;
+  std::set<CharacterNames> listed_;
 };
 
 ItemCatalogue ItemCatalogue::Load(const std::filesystem::path& file) {

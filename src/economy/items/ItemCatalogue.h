@@ -2,7 +2,8 @@
 // each head has and where on the head they sit, and the eraser price of one unlock. Read
 // from assets/economy/items.json. Item names are part of the saved keys, so an entry the
 // file gets wrong (unknown slot, a slot the head lacks, a name used twice) is reported with
-// the file's name and left out rather than guessed at.
+// the file's name and left out rather than guessed at. A head whose anchors are missing or
+// wrong is named in the report and wears nothing in the slots they leave out.
 #pragma once
 
 #include <filesystem>

@@ -41,18 +41,31 @@ void CharacterItemManagerBase::AssignItems() {
   for (const ItemClass* item : manager->GetAssignedItems(myName)) AssignItem(*item);
 }
 
+void CharacterItemManagerBase::MakeAnchors(GameObject& holder, const CharacterItems& items) {
+  for (const auto& [type, slot] : items.slots) {
+    GameObject& made = holder.CreateChild("Anchor " + EnumName(type));
+    made.transform().localPosition = Vec3(slot.at.x, slot.at.y, 0.0f);
+    anchors[type] = made;
+  }
+}
+
+GameObject* CharacterItemManagerBase::Anchor(ItemTypes type) const {
+  const auto found = anchors.find(type);
+  return found == anchors.end() ? nullptr : found->second.get();
+}
+
 GameObject* CharacterItemManagerBase::WornVisual(ItemTypes type) {
-  Ref<GameObject>* anchor = Anchor(type);
-  if (!anchor || !*anchor) return nullptr;
+  GameObject* anchor = Anchor(type);
+  if (!anchor) return nullptr;
   // A visual being taken off is deactivated at once and destroyed at the end of the frame.
-  for (const auto& child : (*anchor)->children())
+  for (const auto& child : anchor->children())
     if (child->activeSelf()) return child.get();
   return nullptr;
 }
 
 void CharacterItemManagerBase::AssignItem(const ItemClass& item) {
-  Ref<GameObject>* anchor = Anchor(item.itemType);
-  if (!anchor || !*anchor) {
+  GameObject* anchor = Anchor(item.itemType);
+  if (!anchor) {
     Log::Warning(gameObject().name, ": no anchor for the slot of \"", item.itemName, "\"");
     return;
   }
@@ -63,7 +76,7 @@ void CharacterItemManagerBase::AssignItem(const ItemClass& item) {
   WornPlacement placement{Vec2(0.0f), item.size, false};
   if (ItemManager* manager = GetItemManager())
     placement = manager->ItemsOf(myName).PlacementOf(item).value_or(placement);
-  GameObject& visual = scene().CreateObject(item.itemName, anchor->get());
+  GameObject& visual = scene().CreateObject(item.itemName, anchor);
   visual.transform().localPosition = Vec3(0.0f);  // the anchor stands where the placement says
   visual.transform().localScale = Vec3(placement.size, placement.size, 1.0f);
   SpriteRenderer& sprite = visual.AddComponent<SpriteRenderer>(item.visualSprite);
@@ -103,10 +116,7 @@ void CharacterItemManagerBase::SetSpriteOrder(int order) {
 
 void CharacterItemManagerBase::RemapReferences(const CloneMap& map) {
   map.RemapAll(playerController, itemManager, followerController);
-}
-
-void CharacterItemManagerBase::RemapAnchors(const CloneMap& map, std::vector<Ref<GameObject>*> anchors) const {
-  for (Ref<GameObject>* anchor : anchors) map.Remap(*anchor);
+  for (auto& slot : anchors) map.Remap(slot.second);
 }
 
 }  // namespace qm

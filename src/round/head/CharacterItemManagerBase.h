@@ -1,10 +1,11 @@
 // CharacterItemManagerBase: what a head wears. Every head object carries one of the nine
-// subclasses (one per head, CharacterItemManagers.h); each has an anchor object per slot of
-// its head, and a worn item's drawing is the anchor's child. When the head is created it
-// puts on its saved items and, outside the main menu, brings in the selected follower.
+// subclasses (one per head, CharacterItemManagers.h) and a table of anchor objects, one per
+// slot the catalogue gives its head; a worn item's drawing is the anchor's child. When the
+// head is created it puts on its saved items and, outside the main menu, brings in the
+// selected follower.
 #pragma once
 
-#include <vector>
+#include <map>
 
 #include "core/Enumerations.h"
 #include "economy/items/ItemCatalogue.h"
@@ -27,6 +28,9 @@ class CharacterItemManagerBase : public ComponentOf<CharacterItemManagerBase> {
   CharacterNames myName = CharacterNames::Alien;
   Ref<FollowerController> followerController;
   int headSortingOrder = 5;  // worn items are drawn just in front of (or behind) the head
+  // The head's anchor object of each of its slots, made with the head's template; a copy of
+  // the head points at its own anchors.
+  std::map<ItemTypes, Ref<GameObject>> anchors;
 
   virtual void AssignItems();
   virtual void AssignItem(const ItemClass& item);
@@ -37,16 +41,15 @@ class CharacterItemManagerBase : public ComponentOf<CharacterItemManagerBase> {
   void SetItemManager(ItemManager* manager);
   void AssignFollower();
   void SetSpriteOrder(int order);
+  // One anchor under `holder` for every slot of `items`, where the slot sits on the head.
+  void MakeAnchors(GameObject& holder, const CharacterItems& items);
   // The anchor of a slot; null for a slot this head does not have.
-  virtual Ref<GameObject>* Anchor(ItemTypes /*type*/) { return nullptr; }
+  GameObject* Anchor(ItemTypes type) const;
   // The drawing of the item worn in a slot, if any.
   GameObject* WornVisual(ItemTypes type);
 
   void Start() override;
   void RemapReferences(const CloneMap& map) override;
-
- protected:
-  void RemapAnchors(const CloneMap& map, std::vector<Ref<GameObject>*> anchors) const;
 };
 
 }  // namespace qm
