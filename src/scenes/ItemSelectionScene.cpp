@@ -124,7 +124,7 @@ void BuildMainButtons(Scene& scene, GameObject& screen, ItemSelectionManager& ma
   const LayoutNode pricePiece = layout["Unlock Price"];
   GameObject& price = Widget(scene, screen, pricePiece);
   Label(scene, price, pricePiece["Caption"], Words(scene, "Item Selection/Unlock Price"));
-  items.currentPriceText = Label(scene, price, "Amount", Vec2(190.0f, 0.0f), Vec2(100.0f, 60.0f), "20", 40);
+  items.currentPriceText = Label(scene, price, pricePiece["Amount"], "20");
   Decoration(scene, price, pricePiece["Eraser"], "eraser");
   CallButton(scene, screen, layout["Go Button"], Words(scene, "Item Selection/Go"), manager, "Go");
 }
