@@ -74,7 +74,7 @@ void BuildLesson(Scene& scene, GameManager& round) {
   lesson.titleText = Prompt(scene, banner, "Title Text", "Tutorial/Title", Vec2(0.0f), true);
   lesson.finishText = Prompt(scene, banner, "Finish Text", "Tutorial/Finish", Vec2(0.0f), false);
   lesson.point = PlaceStar(scene, round);
-  lesson.loadingImage = round.loadingImage;
+  lesson.loadingImage = round.leaving.loadingImage();
 }
 
 }  // namespace
@@ -87,10 +87,9 @@ void BuildTutorialScene(Scene& scene, const LaunchSettings& settings) {
 }
 
 void BuildTutorialScene(Scene& scene, const LevelSceneTunables& tunables) {
-  GameManager& round = BuildRound(scene, tunables, false);
-  round.isTutorial = true;
+  GameManager& round = BuildRound(scene, tunables, true);
   // The lesson is not paused: the back key and focus loss leave it running.
-  if (round.pauseButton) round.pauseButton->gameObject().SetActive(false);
+  if (Animator* button = round.pause.pauseButton().get()) button->gameObject().SetActive(false);
   BuildLesson(scene, round);
 }
 
