@@ -31,6 +31,8 @@ class GameManager;
 
 class LevelManager : public ComponentOf<LevelManager> {
  public:
+  static constexpr const char* kDefaultInvertIcon = "offscreen_arrow";
+
   // Everything a scene gives its level manager, handed over in one call to Wire.
   struct Wiring {
     Ref<GameManager> gameManager;
@@ -40,7 +42,7 @@ class LevelManager : public ComponentOf<LevelManager> {
     StarSequence::Wiring stars;
     HazardSpawnPoints::Wiring spawnPoints;
     LevelBanner::Wiring banner;
-    std::string invertNotificationIcon = "offscreen_arrow";
+    std::string invertNotificationIcon = kDefaultInvertIcon;
     RoundPacingDef pacing;
     ScoringDef scoring;
   };
@@ -117,7 +119,7 @@ class LevelManager : public ComponentOf<LevelManager> {
   Routine HideLevelTitle(float delay);
 
   Ref<GameObject> skipLevelButton_;
-  std::string invertNotificationIcon_ = "offscreen_arrow";
+  std::string invertNotificationIcon_ = kDefaultInvertIcon;
   float levelTitleTime_ = RoundPacingDef{}.levelTitleTime;
   float reviewRequestDelay_ = RoundPacingDef{}.reviewRequestDelay;
   int reviewMinScore_ = ScoringDef{}.reviewMinScore;

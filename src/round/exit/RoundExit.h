@@ -12,7 +12,6 @@
 namespace qm {
 
 class Animator;
-class CloneMap;
 class Component;
 class Engine;
 

@@ -10,7 +10,6 @@
 namespace qm {
 
 class Animator;
-class CloneMap;
 class Image;
 class Text;
 

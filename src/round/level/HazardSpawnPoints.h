@@ -11,7 +11,6 @@
 
 namespace qm {
 
-class CloneMap;
 class Random;
 
 class HazardSpawnPoints {

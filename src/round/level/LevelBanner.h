@@ -8,7 +8,6 @@
 namespace qm {
 
 class Animator;
-class CloneMap;
 class Text;
 
 class LevelBanner {

@@ -9,7 +9,6 @@
 namespace qm {
 
 class Animator;
-class CloneMap;
 
 class RoundPause {
  public:

@@ -7,7 +7,6 @@
 
 namespace qm {
 
-class CloneMap;
 class GameOverScript;
 class Scene;
 

@@ -11,7 +11,6 @@
 namespace qm {
 
 class Button;
-class CloneMap;
 class Component;
 class GameManager;
 class Text;

@@ -12,7 +12,6 @@ namespace qm {
 
 class CameraController;
 class CharacterItemManagerBase;
-class CloneMap;
 class EnergyBarController;
 class GameManager;
 class PlayerControllerBase;

@@ -7,7 +7,6 @@
 
 namespace qm {
 
-class CloneMap;
 class Engine;
 class GameManager;
 class Random;
