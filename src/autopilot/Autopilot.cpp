@@ -50,9 +50,10 @@ void Autopilot::Update() {
 // A revive on offer is taken: the autopilot watches the video, once, after reading the panel.
 bool Autopilot::AcceptRevive() {
   const GameManager& round = *gameManager;
-  const Button* button = round.reviveButton.get();
-  const bool offered = round.revivePanel && round.revivePanel->activeInHierarchy() && button &&
-                       button->interactable && !round.reviveUsed;
+  const Button* button = round.revive.reviveButton().get();
+  const GameObject* panel = round.revive.revivePanel().get();
+  const bool offered =
+      panel && panel->activeInHierarchy() && button && button->interactable && !round.revive.reviveUsed;
   if (!offered) {
     reviveOfferedAt_.reset();
     reviveTapped_ = false;
@@ -72,13 +73,13 @@ void Autopilot::OnDisable() { Hold(false, false); }
 // True while a popup holds the round: the flight waits for it.
 bool Autopilot::AnswerPopups() {
   const GameManager& round = *gameManager;
-  const bool catalogue = round.cataloguePanel && round.cataloguePanel->gameObject().activeInHierarchy();
-  const bool rating = round.rateReviewPanel && round.rateReviewPanel->activeInHierarchy();
+  const bool catalogue = round.cataloguePanel() && round.cataloguePanel()->gameObject().activeInHierarchy();
+  const bool rating = round.rateReviewPanel() && round.rateReviewPanel()->activeInHierarchy();
   if (!Read(catalogue || rating)) return catalogue || rating;
   Hold(false, false);
   if (catalogue) {
     PressBack();
-  } else if (GameObject* later = round.rateReviewPanel->FindChild("Sheet/Buttons/Later")) {
+  } else if (GameObject* later = round.rateReviewPanel()->FindChild("Sheet/Buttons/Later")) {
     if (const auto rect = RectTransform::Of(*later).screenRect()) Tap(rect->center());
   }
   popupSince_.reset();
@@ -89,7 +90,7 @@ bool Autopilot::AnswerPopups() {
 bool Autopilot::AnswerResults() {
   const GameManager& round = *gameManager;
   GameObject* panel = nullptr;
-  for (const auto& side : {round.gameoverPanelLeft, round.gameoverPanelRight})
+  for (const auto& side : {round.results.gameoverPanelLeft(), round.results.gameoverPanelRight()})
     if (side && side->gameObject().activeInHierarchy()) panel = &side->gameObject();
   if (!panel) {
     resultsSince_.reset();
@@ -125,14 +126,14 @@ bool Autopilot::Read(bool popupOpen) {
 
 void Autopilot::Fly() {
   const PlayerControllerBase* head = gameManager->playerController.get();
-  if (!head || head->IsDead() || gameManager->isPaused) {
+  if (!head || head->IsDead() || gameManager->pause.isPaused) {
     Hold(false, false);
     return;
   }
   if (++framesSincePlan_ < kFramesPerPlan) return;  // the fingers keep the last plan's touch
   framesSincePlan_ = 0;
   const LevelManager* levels = gameManager->levelManager.get();
-  const GameObject* star = levels ? levels->Star.get() : nullptr;
+  const GameObject* star = levels ? levels->stars.Star.get() : nullptr;
   Vec3 goal = star ? star->transform().position() : Vec3(0.0f, kRestHeight, 0.0f);
   const Vec3 at = head->transform().position();
   if (const std::optional<Vec3> box = hazards_.BoxToFetch(*gameManager, Vec2(at.x, at.y))) goal = *box;
@@ -171,11 +172,11 @@ AutopilotPlanner::Head Autopilot::HeadNow(const PlayerControllerBase& head) {
 bool Autopilot::OutOfPatience(const LevelManager* levels) {
   if (!levels) return false;
   const double now = time().time;
-  if (levels->starsCollected() != starsSeen_) {
-    starsSeen_ = levels->starsCollected();
+  if (levels->tallies.starsCollected() != starsSeen_) {
+    starsSeen_ = levels->tallies.starsCollected();
     starSince_ = now;
   }
-  return levels->Star && now - starSince_ > kPatience;
+  return levels->stars.Star && now - starSince_ > kPatience;
 }
 
 // Every shot in flight: straight shots and missiles along their noses, bombs falling, a

@@ -19,37 +19,42 @@ constexpr float kScoreTextLife = 1.2f;  // its pop animation hides it after 1 s
 
 }  // namespace
 
-int ThunderKillPoints(EnemyTypes kind) {
+const ScoringDef& ScoringOf(const GameManager* round) {
+  static const ScoringDef builtIn;
+  return round ? round->score.points() : builtIn;
+}
+
+int ThunderKillPoints(const ScoringDef& points, EnemyTypes kind) {
   switch (kind) {
-    case EnemyTypes::Soldior: return GameManager::SOLDIER_KILL_POINT;
-    case EnemyTypes::Assult: return GameManager::ASSULT_KILL_POINT;
-    case EnemyTypes::Sniper: return GameManager::SNIPER_KILL_POINT;
-    case EnemyTypes::Big: return GameManager::BIG_KILL_POINT;
-    case EnemyTypes::Robot: return GameManager::ROBOT_KILL_POINT;
+    case EnemyTypes::Soldior: return points.soldierKillPoint;
+    case EnemyTypes::Assult: return points.assultKillPoint;
+    case EnemyTypes::Sniper: return points.sniperKillPoint;
+    case EnemyTypes::Big: return points.bigKillPoint;
+    case EnemyTypes::Robot: return points.robotKillPoint;
     default: return 0;
   }
 }
 
-int TreeKillPoints(EnemyTypes kind) {
+int TreeKillPoints(const ScoringDef& points, EnemyTypes kind) {
   switch (kind) {
     case EnemyTypes::Soldior:
     case EnemyTypes::Assult:
-    case EnemyTypes::Sniper: return ThunderKillPoints(kind);
+    case EnemyTypes::Sniper: return ThunderKillPoints(points, kind);
     default: return 0;
   }
 }
 
 void FloatingScoreText(GameManager& round, const Vec3& at, int points) {
-  const Text* original = round.bonusScoreText.get();
+  const Text* original = round.score.bonusScoreText().get();
   if (!original) return;
   Scene& scene = round.scene();
-  GameObject& copy = scene.Instantiate(original->gameObject(), at, IdentityRotation(), round.worldCanvas.get());
+  GameObject& copy = scene.Instantiate(original->gameObject(), at, IdentityRotation(), round.score.worldCanvas().get());
   if (Text* text = copy.GetComponent<Text>()) text->text = "+" + std::to_string(points);
   round.engine().Destroy(copy, kScoreTextLife);
 }
 
 void CountKill(GameManager& round, int points) {
-  round.enemiesKilled += 1;
+  round.score.enemiesKilled += 1;
   round.AddScore(points);
   if (ISocialPlugin* social = Social()) {
     social->UnlockFirstKill();

@@ -16,11 +16,15 @@ class GameManager;
 class GameObject;
 class ISocialPlugin;
 class LevelManager;
+struct ScoringDef;
+
+// The round's point values (scoring.json), or the built-in ones for an enemy without a round.
+const ScoringDef& ScoringOf(const GameManager* round);
 
 // Points for a kind killed by lightning (every ground kind) or eaten by a cannibal tree
 // (only the soldier, the assault soldier and the sniper); 0 when the kind is spared.
-int ThunderKillPoints(EnemyTypes kind);
-int TreeKillPoints(EnemyTypes kind);
+int ThunderKillPoints(const ScoringDef& points, EnemyTypes kind);
+int TreeKillPoints(const ScoringDef& points, EnemyTypes kind);
 
 // A copy of the round's "+points" template under its world canvas, at `at`.
 void FloatingScoreText(GameManager& round, const Vec3& at, int points);

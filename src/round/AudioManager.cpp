@@ -59,7 +59,7 @@ bool AudioManager::InTutorial() const { return engine().activeSceneName() == "Tu
 
 AudioSource* AudioManager::MusicInUse() const {
   const LevelManager* levels = gameManager ? gameManager->levelManager.get() : nullptr;
-  return levels && levels->isInvert ? invertMusicAudioSource.get() : musicAudioSource.get();
+  return levels && levels->invert.isInvert ? invertMusicAudioSource.get() : musicAudioSource.get();
 }
 
 void AudioManager::MoveMixer(AudioSource* source, const char* snapshot, float seconds) {

@@ -1,9 +1,6 @@
-// GameManager: round start, scoring, pause and freeze, the back key and focus, camera
-// feedback, notifications and the report of the round.
+// GameManager: wiring, round start, scoring, pause and freeze, the back key and focus,
+// camera feedback, notifications and the report of the round.
 #include "round/GameManager.h"
-
-#include "round/head/CharacterItemManagerBase.h"
-#include "round/head/ItemManager.h"
 
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
@@ -13,20 +10,12 @@
 #include "platform/camera/Vignette.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/standins/RunReport.h"
-#include "platform/ui/widgets/Button.h"
-#include "platform/ui/widgets/Image.h"
-#include "platform/ui/widgets/Text.h"
 #include "round/AudioManager.h"
-#include "round/CameraController.h"
 #include "round/catalogue/CatalogueView.h"
-#include "round/head/EnergyBarController.h"
-#include "round/head/FollowerController.h"
-#include "round/head/HeadTemplates.h"
+#include "round/head/ItemManager.h"
 #include "round/head/PlayerControllerBase.h"
 #include "round/LevelManager.h"
-#include "round/results/GameOverScript.h"
 
 namespace qm {
 namespace {
@@ -35,79 +24,38 @@ const char* DeathTypeName(DeathType type) {
   return type == DeathType::EatenDeath ? "EatenDeath" : "BulletHitDeath";
 }
 
-// Replays an object's entrance: a fresh activation, or, when it is showing already,
-// its animators starting again from their first state.
-void ReplayEntrance(GameObject& object) {
-  if (!object.activeSelf()) {
-    object.SetActive(true);
-    return;
-  }
-  for (Animator* animator : object.GetComponents<Animator>()) {
-    animator->SetEnabled(false);
-    animator->SetEnabled(true);
-  }
-}
-
 }  // namespace
 
+void GameManager::Wire(Wiring wiring) {
+  isTutorial = wiring.isTutorial;
+  levelManager = wiring.levelManager;
+  itemManager = wiring.itemManager;
+  audioManager = wiring.audioManager;
+  gameCamera = wiring.gameCamera;
+  vignetteEffect_ = wiring.vignetteEffect;
+  cataloguePanel_ = wiring.cataloguePanel;
+  rateReviewPanel_ = wiring.rateReviewPanel;
+  spawner.Wire(std::move(wiring.head));
+  score.Wire(std::move(wiring.score), wiring.scoring);
+  pause.Wire(std::move(wiring.pause));
+  revive.Wire(std::move(wiring.revive), wiring.scoring.reviveMinScore);
+  adverts.Wire(wiring.adverts);
+  banner.Wire(std::move(wiring.banner));
+  results.Wire(std::move(wiring.results));
+  leaving.Wire(std::move(wiring.exit), wiring.pacing.sceneChangeDelay);
+}
+
 void GameManager::Start() {
-  if (loadingImage) ReplayEntrance(loadingImage->gameObject());
-  currentHighscore = DataStorage::GetHighscore();
-  if (vignetteEffect) vignetteEffect->SetEnabled(DataStorage::GetSettings(SettingSections::Graphics) > 0.5f);
-  SpawnPlayer();
+  leaving.Uncover();
+  score.ReadBest();
+  if (vignetteEffect_) vignetteEffect_->SetEnabled(DataStorage::GetSettings(SettingSections::Graphics) > 0.5f);
+  spawner.Spawn(*this);
   // The tutorial counts as played only when it is finished, so a player who leaves it
   // half-way is taught again next time.
   currentPlayedRound = DataStorage::GetCurrentPlayedRound() + (isTutorial ? 0 : 1);
   if (!isTutorial) DataStorage::SetCurrentPlayedRound(currentPlayedRound);
   PreloadAdverts();
   ReportRound();
-}
-
-void GameManager::SpawnPlayer() {
-  const int selected = DataStorage::LoadSelectedCharacter();
-  const GameObject* head = nullptr;
-  if (selected >= 0 && static_cast<size_t>(selected) < playerPrefabs.size()) head = playerPrefabs[selected].get();
-  if (!head) {
-    for (const Ref<GameObject>& candidate : playerPrefabs)
-      if ((head = candidate.get())) break;
-    Log::Error("round: no head template for the selected head ", selected,
-               head ? "; the first template flies instead" : " and no template at all; the round has no head");
-    if (!head) return;
-  }
-  GameObject& spawned = scene().Instantiate(*head, Vec3(0.0f, 5.0f, 0.0f), IdentityRotation());
-  playerController = spawned.GetComponent<PlayerControllerBase>();
-  if (!playerController) {
-    Log::Error("round: head template \"", head->name, "\" has no PlayerControllerBase");
-    return;
-  }
-  playerController->gameManager = this;
-  if (energyBarController) {
-    playerController->energyBar = energyBarController;
-    energyBarController->playerController = playerController;
-  }
-  if (cameraController) cameraController->player = playerController;
-  SpawnSelectedFollower();
-}
-
-void GameManager::SpawnSelectedFollower() {
-  // The head brings in its follower and puts on its items itself, through its item manager.
-  CharacterItemManagerBase* items = playerController->gameObject().GetComponent<CharacterItemManagerBase>();
-  if (items) {
-    items->playerController = playerController;
-    headItems_ = items;
-    return;
-  }
-  FollowerController* follower = SpawnFollower(scene(), *playerController, DataStorage::LoadSelectedFollower());
-  if (follower) follower_ = follower->gameObject();
-}
-
-void GameManager::SetFollowerSpriteOrder(int order) {
-  if (CharacterItemManagerBase* items = headItems_.get()) {
-    items->SetSpriteOrder(order);
-    return;
-  }
-  if (!follower_) return;
-  if (auto* sprite = follower_->GetComponentInChildren<SpriteRenderer>(true)) sprite->sortingOrder = order;
 }
 
 void GameManager::PreloadAdverts() {
@@ -117,42 +65,31 @@ void GameManager::PreloadAdverts() {
   if (!ads->IsRewardedAdAvailable()) ads->requestRewardedAd();
 }
 
-void GameManager::AddScore(int amount) {
-  playerScore += amount;
-  if (playerScoreText) playerScoreText->text = std::to_string(playerScore);
-  if (playerScoreAnimator) playerScoreAnimator->SetTrigger("blink");
-  if (playerScoreSubAnimator) playerScoreSubAnimator->SetTrigger("blink");
-  if (playerScore > currentHighscore && !isHighscoreChanged) {
-    isHighscoreChanged = true;
-    if (playerScoreSubAnimator) playerScoreSubAnimator->SetTrigger("new best");
-  }
-}
+void GameManager::AddScore(int amount) { score.Add(amount); }
 
 void GameManager::pauseGame(bool /*showPanel*/) {
   // The panel comes up whichever way the pause was asked for.
-  if (isPaused || HeadIsDead()) return;
-  isPaused = true;
+  if (pause.isPaused || HeadIsDead()) return;
+  pause.isPaused = true;
   if (levelManager) levelManager->PauseInvert();
-  if (!RatePanelActive() && PluginManager::targetAppStore != TargetAppstore::DaridEzer_Android)
-    ShowStaticInterstitial();
-  if (pausePanel) pausePanel->SetActive(true);
-  if (audioManager) audioManager->PauseMusic();
-  if (pausePanel && playerController) {
-    Vec3 at = playerController->transform().position();
-    if (at.x < kPausePanelMinX) at.x += kPausePanelShift;
-    pausePanel->transform().SetPosition(at);
+  if (!RatePanelActive() && PluginManager::targetAppStore != TargetAppstore::DaridEzer_Android) {
+    IAdsPlugin* ads = Ads();
+    adverts.ShowOnPause(ads, LevelReached(), *this);
   }
+  pause.ShowPanel();
+  if (audioManager) audioManager->PauseMusic();
+  if (playerController) pause.PlacePanel(playerController->transform().position());
   time().timeScale = 0.0f;
-  PauseButton("out");
+  pause.HideButton();
 }
 
 void GameManager::resumeGame() {
-  isPaused = false;
-  if (pausePanel) pausePanel->SetActive(false);
+  pause.isPaused = false;
+  pause.HidePanel();
   time().timeScale = 1.0f;
   if (levelManager) levelManager->ResumeInvert();
   if (audioManager) audioManager->ResumeMusic();
-  PauseButton("in");
+  pause.ShowButton();
 }
 
 void GameManager::FreezeGame() {
@@ -161,7 +98,7 @@ void GameManager::FreezeGame() {
 }
 
 void GameManager::UnFreezeGame() {
-  if (isPaused) {
+  if (pause.isPaused) {
     if (audioManager) audioManager->PauseMusic();
     return;
   }
@@ -169,14 +106,20 @@ void GameManager::UnFreezeGame() {
   if (audioManager) audioManager->ResumeMusic();
 }
 
+void GameManager::Unpause() {
+  if (!pause.isPaused) return;
+  pause.isPaused = false;
+  time().timeScale = 1.0f;
+}
+
 void GameManager::ShowCatalogue(int catalogueObject) {
-  if (cataloguePanel) {
-    cataloguePanel->gameObject().SetActive(true);
-    cataloguePanel->Init(catalogueObject, this);
+  if (CatalogueView* page = cataloguePanel_.get()) {
+    page->gameObject().SetActive(true);
+    page->Init(catalogueObject, this);
   } else {
     Log::Warning("round: no catalogue popup in this scene; hazard ", catalogueObject, " is not introduced");
   }
-  PauseButton("out");
+  pause.HideButton();
   FreezeGame();
 }
 
@@ -186,11 +129,11 @@ void GameManager::Update() {
 
 void GameManager::OnBackKey() {
   if (isTutorial) return;
-  if (cataloguePanel && cataloguePanel->gameObject().activeInHierarchy()) {
-    cataloguePanel->Hide();
+  if (cataloguePanel_ && cataloguePanel_->gameObject().activeInHierarchy()) {
+    cataloguePanel_->Hide();
     return;
   }
-  if (isPaused)
+  if (pause.isPaused)
     resumeGame();
   else
     pauseGame(true);
@@ -199,8 +142,8 @@ void GameManager::OnBackKey() {
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
   // An advert taking the screen is not the player leaving: it does not pause the round.
-  if (hasFocus || isShowingInterstitialAd) {
-    isShowingInterstitialAd = false;
+  if (hasFocus || adverts.isShowingInterstitialAd) {
+    adverts.isShowingInterstitialAd = false;
     return;
   }
   if (engine().activeSceneName() != "Tutorial" && !RatePanelActive()) pauseGame(true);
@@ -220,17 +163,9 @@ void GameManager::ShowNotification(const std::string& iconSprite, float showTime
   StartCoroutine(HideNotificationAfter(showTime));
 }
 
-void GameManager::ShowNotification(const std::string& iconSprite) {
-  if (mysteryBoxItemImage) mysteryBoxItemImage->sprite = iconSprite;
-  if (mysteryBoxNotificationAnimator) ReplayEntrance(mysteryBoxNotificationAnimator->gameObject());
-}
+void GameManager::ShowNotification(const std::string& iconSprite) { banner.Show(iconSprite); }
 
-void GameManager::HideNotification() {
-  // A banner already gone has nothing to hide; a trigger kept for later would hide the
-  // next banner the moment it appears.
-  Animator* banner = mysteryBoxNotificationAnimator.get();
-  if (banner && banner->gameObject().activeInHierarchy()) banner->SetTrigger("hide");
-}
+void GameManager::HideNotification() { banner.Hide(); }
 
 Routine GameManager::HideNotificationAfter(float seconds) {
   co_await Wait(seconds);
@@ -239,14 +174,12 @@ Routine GameManager::HideNotificationAfter(float seconds) {
 
 bool GameManager::HeadIsDead() const { return playerController && playerController->IsDead(); }
 
-bool GameManager::RatePanelActive() const { return rateReviewPanel && rateReviewPanel->activeInHierarchy(); }
+bool GameManager::RatePanelActive() const { return rateReviewPanel_ && rateReviewPanel_->activeInHierarchy(); }
+
+int GameManager::LevelReached() const { return levelManager ? levelManager->CurrentLevel() : 0; }
 
 Animator* GameManager::CameraAnimator() const {
   return gameCamera ? gameCamera->gameObject().GetComponent<Animator>() : nullptr;
-}
-
-void GameManager::PauseButton(const char* trigger) {
-  if (pauseButton) pauseButton->SetTrigger(trigger);
 }
 
 IAdsPlugin* GameManager::Ads() const {
@@ -263,9 +196,9 @@ void GameManager::LateUpdate() { ReportRound(); }
 
 void GameManager::ReportRound() {
   RunReport& report = engine().System<RunReport>();
-  report.Set("score", playerScore);
-  report.Set("best", isHighscoreChanged ? playerScore : currentHighscore);
-  report.Set("level", levelManager ? levelManager->CurrentLevel() : 0);
+  report.Set("score", score.playerScore);
+  report.Set("best", score.Best());
+  report.Set("level", LevelReached());
   report.Set("round", currentPlayedRound);
   if (playerController) {
     const Vec3 at = playerController->transform().position();
@@ -275,7 +208,7 @@ void GameManager::ReportRound() {
   }
   report.Set("dead", RunReport::Value(HeadIsDead()));
   report.Set("death_type", HeadIsDead() || !playerController ? DeathTypeName(deathType) : "none");
-  report.Set("paused", RunReport::Value(isPaused));
+  report.Set("paused", RunReport::Value(pause.isPaused));
   report.Set("time_scale", RunReport::Value(static_cast<double>(time().timeScale)));
 }
 
@@ -300,12 +233,15 @@ const MethodTable* GameManager::Methods() const {
 }
 
 void GameManager::RemapReferences(const CloneMap& map) {
-  for (Ref<GameObject>& prefab : playerPrefabs) map.Remap(prefab);
-  map.RemapAll(levelManager, itemManager, paperHolePrefab, audioManager, gameCamera, vignetteEffect, cameraController,
-               playerController, energyBarController, loadingImage, pauseButton, pausePanel, cataloguePanel,
-               revivePanel, reviveTimerText, reviveButton, gameoverPanelLeft, gameoverPanelRight, rateReviewPanel,
-               playerScoreText, playerScoreAnimator, playerScoreSubAnimator, bonusScoreText,
-               mysteryBoxNotificationAnimator, mysteryBoxItemImage, mysteryBoxItemText, worldCanvas);
+  map.RemapAll(levelManager, itemManager, audioManager, gameCamera, playerController, vignetteEffect_, cataloguePanel_,
+               rateReviewPanel_);
+  spawner.RemapReferences(map);
+  score.RemapReferences(map);
+  pause.RemapReferences(map);
+  revive.RemapReferences(map);
+  banner.RemapReferences(map);
+  results.RemapReferences(map);
+  leaving.RemapReferences(map);
 }
 
 }  // namespace qm

@@ -1,8 +1,8 @@
-// LevelManager: starting the round and a level, enemy requests, the draw and placement.
+// LevelManager: wiring, starting the round and a level, enemy requests, the draw and
+// placement.
 #include "round/LevelManager.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
@@ -14,7 +14,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/localisation/TextFormat.h"
 #include "platform/standins/Analytics.h"
-#include "platform/ui/widgets/Text.h"
 #include "round/EnemyAIBase.h"
 #include "round/GameManager.h"
 #include "startup/Initialize.h"
@@ -30,8 +29,6 @@ constexpr float kAirPlaneMaxY = 10.0f;
 constexpr float kAirPlaneZ = -0.25f;
 constexpr int kCloudTemplateFirst = static_cast<int>(EnemyTypes::Cloud01);
 constexpr int kCloudTemplateEnd = static_cast<int>(EnemyTypes::Cloud03) + 1;
-constexpr int kCloudLimit = 2;  // a draw finding more clouds than this in the level is refused
-constexpr int kTreeLimit = 3;
 constexpr float kDifficultyLevelsPerStep = 6.0f;
 
 bool IsCloud(EnemyTypes kind) { return kind >= EnemyTypes::Cloud01 && kind <= EnemyTypes::Cloud03; }
@@ -39,8 +36,28 @@ bool IsTree(EnemyTypes kind) { return kind == EnemyTypes::CanibalTree || kind ==
 
 }  // namespace
 
+void LevelManager::Wire(Wiring wiring) {
+  gameManager = wiring.gameManager;
+  skipLevelButton_ = wiring.skipLevelButton;
+  enemyPrefabs = std::move(wiring.enemyPrefabs);
+  Levels = std::move(wiring.Levels);
+  stars.Wire(std::move(wiring.stars));
+  spawnPoints.Wire(std::move(wiring.spawnPoints));
+  banner.Wire(std::move(wiring.banner));
+  invertNotificationIcon_ = std::move(wiring.invertNotificationIcon);
+  const RoundPacingDef& pacing = wiring.pacing;
+  waveDelay = pacing.waveDelay;
+  starEatTime = pacing.starEatTime;
+  reverseRunSpeedMult = pacing.reverseRunSpeedMult;
+  reverseShootDelayMult = pacing.reverseShootDelayMult;
+  levelTitleTime_ = pacing.levelTitleTime;
+  reviewRequestDelay_ = pacing.reviewRequestDelay;
+  invert.Wire(pacing);
+  reviewMinScore_ = wiring.scoring.reviewMinScore;
+}
+
 void LevelManager::Start() {
-  RefillSpawnPoints();
+  spawnPoints.Refill();
   if (Levels.empty()) {
     Log::Error("level manager: no level table; every level is built by rule");
     Levels.push_back(LevelClass{});
@@ -49,10 +66,10 @@ void LevelManager::Start() {
   levelSelector = std::min(currentLevel, LastIndex());
   Log::Info("Current LeveL: ", currentLevel);
   ShowTitle(ReplaceAll(Translate("Game/LevelNo"), "LevelNo", std::to_string(currentLevel + 1)));
-  StartCoroutine(HideLevelTitle(kTitleShowTime));
+  StartCoroutine(HideLevelTitle(levelTitleTime_));
   ReportTallies();
   SelectEnemies(true);
-  if (TGFInit::IS_GOD_MODE && skipLevelButton) skipLevelButton->SetActive(true);
+  if (TGFInit::IS_GOD_MODE && skipLevelButton_) skipLevelButton_->SetActive(true);
 }
 
 void LevelManager::SelectEnemies(bool starting) {
@@ -72,46 +89,27 @@ void LevelManager::SelectEnemies(bool starting) {
   }
   noHitFlag = true;
   enemiesInScene = 0;
-  starRemoved = 0;
+  stars.starRemoved = 0;
   MakeEnemy();
   SpawnStar();
 }
 
 void LevelManager::ReplacePlayedLevel(LevelClass built) {
   LevelClass& played = PlayedLevel();
-  if (played.enemies) {
-    const LeveledEnemyClass* first = played.enemies->data();
-    const LeveledEnemyClass* last = first + played.enemies->size();
-    const std::less<const LeveledEnemyClass*> before;
-    const bool held = std::any_of(currentEnemeies.begin(), currentEnemeies.end(), [&](const LeveledEnemyClass* entry) {
-      return !before(entry, first) && before(entry, last);
-    });
-    // A moved vector keeps its elements where they are, so the held entries stay valid.
-    if (held) retiredTables_.push_back(std::move(*played.enemies));
-  }
+  draw.Retire(played);
   played = std::move(built);
 }
 
 void LevelManager::MakeEnemy() {
   enemiesInScene += 1;
   LevelClass& level = PlayedLevel();
-  if (level.enemies) CollectCandidates(*level.enemies);
-  if (enemiesInScene <= level.maxEnemyCount && !currentEnemeies.empty()) SpawnEnemy();
-}
-
-void LevelManager::CollectCandidates(std::vector<LeveledEnemyClass>& table) {
-  for (const LeveledEnemyClass& entry : table)
-    if (entry.enemyMax > 0) proirety = std::max(proirety, entry.spawnPriority);
-  for (LeveledEnemyClass& entry : table)
-    if (entry.spawnPriority == proirety && entry.enemyMax > 0) currentEnemeies.push_back(&entry);
+  if (level.enemies) draw.Collect(*level.enemies);
+  if (enemiesInScene <= level.maxEnemyCount && !draw.currentEnemeies.empty()) SpawnEnemy();
 }
 
 void LevelManager::SpawnEnemy() {
-  randomChance = random().Range(0, static_cast<int>(currentEnemeies.size()));
-  LeveledEnemyClass& drawn = *currentEnemeies[static_cast<size_t>(randomChance)];
+  LeveledEnemyClass& drawn = draw.Draw(random());
   const EnemyTypes kind = drawn.enemyType;
-  for (LeveledEnemyClass* candidate : currentEnemeies)
-    if (candidate->useOnce || candidate == &drawn) candidate->enemyMax -= 1;
   const float x = static_cast<float>(random().Range(kEnemySpawnXLow, kEnemySpawnXHigh));
 
   GameObject* placed = PlaceByKind(kind, x);
@@ -124,20 +122,17 @@ void LevelManager::SpawnEnemy() {
     GiveUpDraw(drawn);
     return;
   }
-  enemy = *placed;
+  draw.enemy = *placed;
   ai->gameManager = gameManager;
   ai->SetDifficulty(static_cast<float>(currentLevel) / kDifficultyLevelsPerStep + 1.0f);
   ai->enemyType = kind;
   enemiesInLevel.emplace_back(ai);
-  enemiesSpawned_ += 1;
-  spawnedByKind_[static_cast<size_t>(kind)] += 1;
+  tallies.CountSpawn(kind);
   ReportTallies();
-  if (IsTree(kind)) FinishTree(*placed, kind);
-  if (IsCloud(kind)) FinishCloud(*placed);
+  if (IsTree(kind)) spawnPoints.PlaceTree(*placed, kind, random());
+  if (IsCloud(kind)) spawnPoints.PlaceCloud(*placed, random());
 
-  currentEnemeies.clear();
-  proirety = 0;
-  enemy.reset();
+  draw.Reset();
   if (enemiesInScene < PlayedLevel().startingEnemyCount) Invoke("MakeEnemy", waveDelay);
 }
 
@@ -145,15 +140,13 @@ void LevelManager::SpawnEnemy() {
 GameObject* LevelManager::PlaceByKind(EnemyTypes kind, float x) {
   const Vec3 onGround(x, 0.0f, 0.0f);
   if (IsCloud(kind)) {
-    if (cloudCount > kCloudLimit || cloudSpawnInLevel.empty()) return nullptr;
-    cloudRange = random().Range(0, static_cast<int>(cloudSpawnInLevel.size()));
+    if (!spawnPoints.DrawCloudPoint(random())) return nullptr;
     GameObject* cloud = CreateEnemy(random().Range(kCloudTemplateFirst, kCloudTemplateEnd), onGround);
     if (cloud) FirstSighting(static_cast<int>(CatalogueObjects::Cloud));
     return cloud;
   }
   if (IsTree(kind)) {
-    if (treeCount > kTreeLimit || treeSpawnInLevel.empty()) return nullptr;
-    treeRange = random().Range(0, static_cast<int>(treeSpawnInLevel.size()));
+    if (!spawnPoints.DrawTreePoint(random())) return nullptr;
     GameObject* tree = CreateEnemy(static_cast<int>(kind), onGround);
     if (tree) FirstSighting(static_cast<int>(CatalogueObjects::Tree));
     return tree;
@@ -178,33 +171,10 @@ GameObject* LevelManager::CreateEnemy(int templateIndex, const Vec3& position) {
   return &scene().Instantiate(*original, position, IdentityRotation());
 }
 
-void LevelManager::FinishTree(GameObject& tree, EnemyTypes kind) {
-  const size_t point = static_cast<size_t>(treeRange);
-  const float pointX = treeSpawnInLevel[point] ? treeSpawnInLevel[point]->transform().localPosition.x : 0.0f;
-  const float x = pointX + random().Range(-1.0f, 1.0f);
-  Vec3 at(x, random().Range(-1.7f, -1.4f), 0.0f);
-  treeSpawnInLevel.erase(treeSpawnInLevel.begin() + treeRange);
-  treeCount += 1;
-  if (kind == EnemyTypes::VacuumTree) at.y += 1.2f;  // it stands on its own mound
-  tree.transform().SetPosition(at);
-  if (at.x > 0.0f) tree.transform().localScale.x = -tree.transform().localScale.x;  // faces the middle
-}
-
-void LevelManager::FinishCloud(GameObject& cloud) {
-  const size_t point = static_cast<size_t>(cloudRange);
-  const float pointX = cloudSpawnInLevel[point] ? cloudSpawnInLevel[point]->transform().localPosition.x : 0.0f;
-  const float x = pointX + random().Range(-1.5f, 1.5f);
-  cloud.transform().SetPosition(Vec3(x, random().Range(8.0f, 11.0f), 0.0f));
-  cloudSpawnInLevel.erase(cloudSpawnInLevel.begin() + cloudRange);
-  cloudCount += 1;
-}
-
 void LevelManager::GiveUpDraw(LeveledEnemyClass& drawn) {
   drawn.enemyMax = 0;
   enemiesInScene -= 1;
-  currentEnemeies.clear();
-  proirety = 0;
-  enemy.reset();
+  draw.Reset();
   MakeEnemy();
 }
 
@@ -213,15 +183,6 @@ void LevelManager::FirstSighting(int catalogueObject) {
   if (DataStorage::GetCatalogueShownStatus(kind)) return;
   DataStorage::SetCatalogueShownStatus(kind);
   if (gameManager) gameManager->ShowCatalogue(catalogueObject);
-}
-
-void LevelManager::RefillSpawnPoints() {
-  cloudSpawnInLevel.assign(cloudSpawnPoints.begin(),
-                           cloudSpawnPoints.begin() + std::min<size_t>(cloudSpawnPoints.size(), kCloudPointsUsed));
-  treeSpawnInLevel.assign(treeSpawnPoints.begin(),
-                          treeSpawnPoints.begin() + std::min<size_t>(treeSpawnPoints.size(), kTreePointsUsed));
-  cloudCount = 0;
-  treeCount = 0;
 }
 
 const MethodTable* LevelManager::Methods() const {
@@ -239,7 +200,10 @@ const MethodTable* LevelManager::Methods() const {
 }
 
 void LevelManager::RemapReferences(const CloneMap& map) {
-  map.RemapAll(skipLevelButton, pointIndicator, levelTitleAnimator, levelTitleText);
+  map.Remap(skipLevelButton_);
+  stars.RemapReferences(map);
+  spawnPoints.RemapReferences(map);
+  banner.RemapReferences(map);
 }
 
 }  // namespace qm

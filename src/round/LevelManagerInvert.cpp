@@ -2,8 +2,6 @@
 #include "round/LevelManager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "core/DataStorage.h"
@@ -12,7 +10,6 @@
 #include "platform/camera/ColorCorrection.h"
 #include "platform/engine/Engine.h"
 #include "platform/localisation/TextFormat.h"
-#include "platform/ui/widgets/Text.h"
 #include "round/AudioManager.h"
 #include "round/EnemyAIBase.h"
 #include "round/GameManager.h"
@@ -25,37 +22,31 @@ constexpr float kEnemyRemovalDelay = 2.0f;  // the "Destroy" animation plays mea
 // "n2": two decimals and groups of thousands ("1,234.50", "0.25", "-3.10").
 std::string TwoDecimals(float value) { return FixedPoint(value, 2, 1, true); }
 
-
 }  // namespace
 
 void LevelManager::Reverse(bool lootReverse) {
   SetInvertText(Translate("Game/Mystery Box Items/Invert"));
   if (gameManager) gameManager->PlayRoundMusic(true);
-  isInvert = true;
+  invert.isInvert = true;
   InvertCamera(true);
   for (const Ref<EnemyAIBase>& each : std::vector<Ref<EnemyAIBase>>(enemiesInLevel))
     if (each) each->Reverse();
-  isLootInvert = lootReverse;
-  currentInvertTime =
-      lootReverse ? kLootInvertTime : static_cast<float>(currentLevel + 1) * kLastWaveTimePerLevel;
-  if (gameManager) gameManager->ShowNotification(invertNotificationIcon);
+  invert.SetLength(lootReverse, currentLevel);
+  if (gameManager) gameManager->ShowNotification(invertNotificationIcon_);
   StartCoroutine(StartInvertCountdown());
 }
 
 Routine LevelManager::StartInvertCountdown() {
-  co_await Wait(kInvertStartDelay);
-  invertCountDown = true;
+  co_await Wait(invert.startDelay());
+  invert.invertCountDown = true;
   FirstSighting(static_cast<int>(CatalogueObjects::Invert));
 }
 
 void LevelManager::Update() {
-  if (!invertCountDown) return;
-  currentInvertTime -= time().deltaTime;
-  SetInvertText(TwoDecimals(currentInvertTime));
-  if (currentInvertTime >= kInvertTimeEnd) return;
-  currentInvertTime = 0.0f;
-  invertCountDown = false;
-  if (isLootInvert) {
+  if (!invert.invertCountDown) return;
+  SetInvertText(TwoDecimals(invert.Run(time().deltaTime)));
+  if (!invert.RanOut()) return;
+  if (invert.isLootInvert) {
     RemoveLootReverse();
   } else {
     RemoveReverse();
@@ -63,34 +54,30 @@ void LevelManager::Update() {
   if (gameManager) gameManager->HideNotification();
 }
 
-void LevelManager::PauseInvert() { invertCountDown = false; }
+void LevelManager::PauseInvert() { invert.Pause(); }
 
-void LevelManager::ResumeInvert() {
-  // With less than a tenth of a second left the inversion is as good as over; the
-  // timer that ends it must not be woken for a last sliver.
-  if (currentInvertTime >= kInvertTimeEnd) invertCountDown = true;
-}
+void LevelManager::ResumeInvert() { invert.Resume(); }
 
 void LevelManager::RemoveReverse() {
   if (gameManager) gameManager->PlayRoundMusic(false);
-  isInvert = false;
+  invert.isInvert = false;
   DisableColorCorrection();
   // The view comes upright with the music: the next level is not played upside down.
   InvertCamera(false);
   EndLevel();
-  invertCountDown = false;
+  invert.Pause();
   HideInvertNotification();
   SetInvertText("0.00");
 }
 
 void LevelManager::RemoveLootReverse() {
   if (gameManager) gameManager->PlayRoundMusic(false);
-  isInvert = false;
+  invert.isInvert = false;
   DisableColorCorrection();
   for (const Ref<EnemyAIBase>& each : std::vector<Ref<EnemyAIBase>>(enemiesInLevel))
     if (each) each->RemoveReverse();
   InvertCamera(false);
-  invertCountDown = false;
+  invert.Pause();
   HideInvertNotification();
   SetInvertText("0.00");
 }
@@ -111,7 +98,7 @@ void LevelManager::RemoveEnemy(EnemyAIBase* enemyToRemove, bool destroyImidiate)
 }
 
 void LevelManager::SetInvertText(const std::string& text) {
-  if (gameManager && gameManager->mysteryBoxItemText) gameManager->mysteryBoxItemText->text = text;
+  if (gameManager) gameManager->banner.SetText(text);
 }
 
 void LevelManager::InvertCamera(bool inverted) {
@@ -127,9 +114,7 @@ void LevelManager::DisableColorCorrection() {
 }
 
 void LevelManager::HideInvertNotification() {
-  Animator* banner = gameManager ? gameManager->mysteryBoxNotificationAnimator.get() : nullptr;
-  // Only a banner still up: a kept trigger would hide the next one as it appears.
-  if (banner && banner->gameObject().activeInHierarchy()) banner->SetTrigger("hide");
+  if (gameManager) gameManager->banner.Hide();
 }
 
 }  // namespace qm

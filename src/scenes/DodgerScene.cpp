@@ -52,7 +52,9 @@ GameManager& BuildCamera(Scene& scene) {
   camera.fieldOfView = 90.0f;
   lens.AddComponent<Animator>(AnimatorAsset("game_camera.json"));
   GameManager& round = scene.CreateObject("Game Manager").AddComponent<GameManager>();
-  round.gameCamera = camera;
+  GameManager::Wiring wiring;
+  wiring.gameCamera = camera;
+  round.Wire(std::move(wiring));
   round.SetEnabled(false);
   return round;
 }

@@ -79,7 +79,7 @@ void BuildLesson(Scene& scene, GameManager& round) {
   lesson.titleText = Prompt(scene, banner, bannerPlace["Title Text"], "Tutorial/Title", true);
   lesson.finishText = Prompt(scene, banner, bannerPlace["Finish Text"], "Tutorial/Finish", false);
   lesson.point = PlaceStar(scene, round);
-  lesson.loadingImage = round.loadingImage;
+  lesson.loadingImage = round.leaving.loadingImage();
 }
 
 }  // namespace
@@ -92,10 +92,9 @@ void BuildTutorialScene(Scene& scene, const LaunchSettings& settings) {
 }
 
 void BuildTutorialScene(Scene& scene, const LevelSceneTunables& tunables) {
-  GameManager& round = BuildRound(scene, tunables, false);
-  round.isTutorial = true;
+  GameManager& round = BuildRound(scene, tunables, true);
   // The lesson is not paused: the back key and focus loss leave it running.
-  if (round.pauseButton) round.pauseButton->gameObject().SetActive(false);
+  if (Animator* button = round.pause.pauseButton().get()) button->gameObject().SetActive(false);
   BuildLesson(scene, round);
 }
 

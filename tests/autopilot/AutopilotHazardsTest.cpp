@@ -105,7 +105,7 @@ TEST_F(AutopilotHazardsTest, AStarLeftUntakenTooLongIsFetchedWhateverThreatens) 
   PlayerControllerBase& head = RealHead(spot);
   GameObject& star = scene().CreateObject("Star");
   star.transform().localPosition = Vec3(-6, 7, 0);  // up and to the left
-  levels->Star = star;
+  levels->stars.Star = star;
   scene().CreateObject("Autopilot").AddComponent<Autopilot>().gameManager = round;
   // The fingers held after hovering on the spot for `seconds`: left, right.
   const auto fingersAfter = [&](double seconds) {

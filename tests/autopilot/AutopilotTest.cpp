@@ -35,9 +35,9 @@ class AutopilotTest : public RoundTest {
 };
 
 TEST_F(AutopilotTest, ItFliesToEveryStarAndFinishesLevels) {
-  ASSERT_TRUE(PlayUntilLevel(2, 90.0)) << "stars taken: " << levels().starsCollected();
+  ASSERT_TRUE(PlayUntilLevel(2, 90.0)) << "stars taken: " << levels().tallies.starsCollected();
   EXPECT_TRUE(touched) << "it plays through the touch screen";
-  EXPECT_GE(levels().starsCollected(), levels().Levels[0].startingStarCount);
+  EXPECT_GE(levels().tallies.starsCollected(), levels().Levels[0].startingStarCount);
   EXPECT_EQ(DataStorage::GetLastLevel(), levels().currentLevel);
   EXPECT_FALSE(head().IsDead());
 }
@@ -48,16 +48,16 @@ TEST_F(AutopilotTest, ItClosesACataloguePageWithTheBackKey) {
   ASSERT_EQ(engine.time.timeScale, 0.0f);
   Seconds(1.0);
   EXPECT_EQ(engine.time.timeScale, 1.0f);
-  EXPECT_FALSE(round().isPaused) << "the back key closed the page and did not pause";
+  EXPECT_FALSE(round().pause.isPaused) << "the back key closed the page and did not pause";
   Seconds(0.5);
-  EXPECT_FALSE(Active(round().cataloguePanel->gameObject()));
+  EXPECT_FALSE(Active(round().cataloguePanel()->gameObject()));
 }
 
 TEST_F(AutopilotTest, ItAnswersTheRatingRequestWithLater) {
   Score(5000);
   ASSERT_TRUE(PlayUntilLevel(1, 60.0));
   EXPECT_TRUE(LevelManager::showedRateRequestInThisSession) << "the request came";
-  EXPECT_FALSE(round().isPaused);
+  EXPECT_FALSE(round().pause.isPaused);
   EXPECT_FALSE(DataStorage::LoadRateRequestStatus()) << "later is not rated";
   EXPECT_EQ(Prefs::Store().GetInt("store_review_displayed", -1), 0);
 }

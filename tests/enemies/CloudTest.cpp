@@ -50,8 +50,8 @@ TEST_F(CloudTest, LightningKillsTheFirstEnemyUnderItForItsPoints) {
                         {EnemyTypes::Big, 600},     {EnemyTypes::Robot, 800},  {EnemyTypes::CanibalTree, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
-    round->playerScore = 0;
-    round->enemiesKilled = 0;
+    round->score.playerScore = 0;
+    round->score.enemiesKilled = 0;
     CloudAIBase& cloud = Cloud();
     EnemyAIBase& victim = c.kind == EnemyTypes::CanibalTree ? Spawn(c.kind, Vec3(0, -1.55f, 0))
                                                              : static_cast<EnemyAIBase&>(Standing(c.kind, 0.2f));
@@ -59,9 +59,9 @@ TEST_F(CloudTest, LightningKillsTheFirstEnemyUnderItForItsPoints) {
     Seconds(3.6);
     const bool kills = c.points > 0;
     EXPECT_NE(Alive(victim), kills);
-    EXPECT_EQ(round->playerScore, c.points + (kills ? 0 : GameManager::SOLDIER_KILL_POINT));
+    EXPECT_EQ(round->score.playerScore, c.points + (kills ? 0 : round->score.SOLDIER_KILL_POINT()));
     EXPECT_TRUE(Alive(neighbour) == kills) << "one kill per strike";
-    EXPECT_EQ(round->enemiesKilled, 1);
+    EXPECT_EQ(round->score.enemiesKilled, 1);
     engine.Destroy(cloud.gameObject());
     for (const Ref<EnemyAIBase>& each : levels->enemiesInLevel) engine.Destroy(each->gameObject());
     levels->enemiesInLevel.clear();
@@ -86,7 +86,7 @@ TEST_F(CloudTest, BumpingTheBodyPaysOnceAndArmsALongThunder) {
   head.SetEnabled(false);  // it only drifts up into the cloud
   head.myRigidBody->velocity = Vec2(0, 6);
   Seconds(0.5);
-  EXPECT_EQ(round->playerScore, GameManager::HIT_CLOUD_BONUS);
+  EXPECT_EQ(round->score.playerScore, round->score.HIT_CLOUD_BONUS());
   EXPECT_FALSE(body.activeSelf()) << "a second bump would pay nothing";
   EXPECT_TRUE(cloud.enemyAnimator->IsInState("LongStrike"));
   head.myRigidBody->velocity = Vec2(0.0f);

@@ -163,7 +163,7 @@ TEST_F(GroundSettingsTest, BigSoldierStepsFasterWithDifficultyAndInversion) {
     big.gameManager = round;
     big.difficulty = c.difficulty;
     big.reverseMult = c.reverseMult;
-    levels->isInvert = c.inverted;
+    levels->invert.isInvert = c.inverted;
     EXPECT_FLOAT_EQ(big.runSpeed, 0.0f);
     EXPECT_FALSE(big.hasStopAnim);
     big.setWalkSpeed(0.47f);

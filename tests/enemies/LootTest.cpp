@@ -20,8 +20,10 @@ class LootTest : public FieldTest {
  protected:
   LootTest() {
     GameObject& banner = scene().CreateObject("Banner");
-    round->mysteryBoxItemImage = banner.AddComponent<Image>();
-    round->mysteryBoxItemText = scene().CreateObject("Banner Text").AddComponent<Text>();
+    NotificationBanner::Wiring wiring;
+    wiring.mysteryBoxItemImage = banner.AddComponent<Image>();
+    wiring.mysteryBoxItemText = scene().CreateObject("Banner Text").AddComponent<Text>();
+    round->banner.Wire(std::move(wiring));
   }
   LootScript& Box(Vec3 at = Vec3(2, 6, 0)) {
     GameObject& box = scene().Instantiate(*BoxTemplate(), at, IdentityRotation());
@@ -37,7 +39,7 @@ class LootTest : public FieldTest {
     std::map<int, int> before;
     for (int e = 0; e < 5; ++e) before[e] = static_cast<int>(Tally(tallies[e]));
     for (int i = 0; i < opens; ++i) {
-      levels->isInvert = inverted;  // a drawn inversion must not change the next draw
+      levels->invert.isInvert = inverted;  // a drawn inversion must not change the next draw
       LootScript& box = Box();
       box.MakeLoot();
       box.StopAllCoroutines();  // the draw is what counts here, not the storm or the gust
@@ -119,13 +121,13 @@ TEST_F(LootTest, ErasersAndCoinsAreCountedForTheResults) {
     int lowest = 1 << 30, highest = 0, fewest = 99, most = 0;
     LootScript& box = Box();
     for (int i = 0; i < 6000; ++i) {
-      const int coins = round->coinsCollected, erasers = round->erasersCollected;
+      const int coins = round->score.coinsCollected, erasers = round->score.erasersCollected;
       box.ApplyEffect(LootScript::kCoins);
       box.ApplyEffect(LootScript::kErasers);
-      lowest = std::min(lowest, round->coinsCollected - coins);
-      highest = std::max(highest, round->coinsCollected - coins);
-      fewest = std::min(fewest, round->erasersCollected - erasers);
-      most = std::max(most, round->erasersCollected - erasers);
+      lowest = std::min(lowest, round->score.coinsCollected - coins);
+      highest = std::max(highest, round->score.coinsCollected - coins);
+      fewest = std::min(fewest, round->score.erasersCollected - erasers);
+      most = std::max(most, round->score.erasersCollected - erasers);
     }
     engine.Destroy(box.gameObject());
     EXPECT_EQ(lowest, c.coinsLow);
@@ -133,8 +135,8 @@ TEST_F(LootTest, ErasersAndCoinsAreCountedForTheResults) {
     EXPECT_EQ(fewest, 1);
     EXPECT_EQ(most, 3);
   }
-  EXPECT_EQ(round->mysteryBoxItemImage->sprite, "eraser") << "the banner shows the last effect's icon";
-  EXPECT_FALSE(round->mysteryBoxItemText->text.empty());
+  EXPECT_EQ(round->banner.wiring().mysteryBoxItemImage->sprite, "eraser") << "the banner shows the last effect's icon";
+  EXPECT_FALSE(round->banner.wiring().mysteryBoxItemText->text.empty());
 }
 
 TEST_F(LootTest, AThunderstormArmsALongThunderOnEveryCloudHalfASecondLater) {
@@ -142,7 +144,7 @@ TEST_F(LootTest, AThunderstormArmsALongThunderOnEveryCloudHalfASecondLater) {
   auto& second = Spawn<CloudAIBase>(EnemyTypes::Cloud03, Vec3(5, 9, 0));
   Frames(1);
   Box().ApplyEffect(LootScript::kThunder);
-  EXPECT_EQ(round->mysteryBoxItemImage->sprite, "lightning");
+  EXPECT_EQ(round->banner.wiring().mysteryBoxItemImage->sprite, "lightning");
   Seconds(0.4);
   EXPECT_EQ(first.enemyAnimator->GetInteger("AttackType"), 1);
   Seconds(0.2);
@@ -156,7 +158,7 @@ TEST_F(LootTest, AGustOfWindRisesWhereTheBoxWasAndBlowsTheHead) {
   head.myRigidBody->gravityScale = 0.0f;
   LootScript& box = Box(Vec3(2, 1, 0));
   box.ApplyEffect(LootScript::kWind);
-  EXPECT_EQ(round->mysteryBoxItemImage->sprite, "wind_gust");
+  EXPECT_EQ(round->banner.wiring().mysteryBoxItemImage->sprite, "wind_gust");
   Seconds(0.45);
   EXPECT_TRUE(All<VacuumScript>().empty());
   Seconds(0.1);
@@ -201,10 +203,10 @@ TEST_F(LootTest, TheLevelsWindRisesBlowsTheHeadAcrossAndLeavesTheLevel) {
 TEST_F(LootTest, AnInversionRunsFiveSeconds) {
   levels->currentLevel = 12;
   Box().ApplyEffect(LootScript::kInvert);
-  EXPECT_TRUE(levels->isInvert);
-  EXPECT_TRUE(levels->isLootInvert);
-  EXPECT_FLOAT_EQ(levels->currentInvertTime, 5.0f);
-  EXPECT_EQ(round->mysteryBoxItemImage->sprite, "offscreen_arrow");
+  EXPECT_TRUE(levels->invert.isInvert);
+  EXPECT_TRUE(levels->invert.isLootInvert);
+  EXPECT_FLOAT_EQ(levels->invert.currentInvertTime, 5.0f);
+  EXPECT_EQ(round->banner.wiring().mysteryBoxItemImage->sprite, "offscreen_arrow");
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ TEST_F(TreeTest, ACannibalTreeWakesOnlyForAHeadThatStaysASecond) {
   head.transform().SetPosition(Vec3(8, 9, 0));  // away before the second is up
   Seconds(1.5);
   EXPECT_FALSE(tree.enemyAnimator->GetBool("isAwake"));
-  EXPECT_EQ(round->playerScore, 0);
+  EXPECT_EQ(round->score.playerScore, 0);
   head.transform().SetPosition(near);
   Seconds(1.2);
   EXPECT_TRUE(tree.enemyAnimator->GetBool("isAwake"));
-  EXPECT_EQ(round->playerScore, GameManager::WAKE_TREE_BONUS);
+  EXPECT_EQ(round->score.playerScore, round->score.WAKE_TREE_BONUS());
 }
 
 TEST_F(TreeTest, AnAwakeCannibalTreeEatsASoldierWalkingByButNotABigSoldier) {
@@ -53,8 +53,8 @@ TEST_F(TreeTest, AnAwakeCannibalTreeEatsASoldierWalkingByButNotABigSoldier) {
   GroundEnemyAIBase& soldier = Walker(EnemyTypes::Soldior, 3.0f, -3.0f);
   for (int frame = 0; frame < 60 * 8 && Alive(soldier); ++frame) Frames(1);
   EXPECT_FALSE(Alive(soldier)) << "eaten on its way";
-  EXPECT_EQ(round->enemiesKilled, 1);
-  EXPECT_EQ(round->playerScore, GameManager::SOLDIER_KILL_POINT);
+  EXPECT_EQ(round->score.enemiesKilled, 1);
+  EXPECT_EQ(round->score.playerScore, round->score.SOLDIER_KILL_POINT());
   EXPECT_EQ(Tally("soldiers_eaten"), 1);
 }
 
@@ -104,12 +104,12 @@ TEST_F(TreeTest, GettingOutOfTheSuctionPaysOnlyAfterTheTreeAttacked) {
     EXPECT_EQ(tree.IsAttack(), attacked);
     head.transform().SetPosition(Vec3(-8, 10, 0));
     Seconds(0.4);
-    EXPECT_EQ(round->playerScore, 0) << "the bonus comes half a second later";
+    EXPECT_EQ(round->score.playerScore, 0) << "the bonus comes half a second later";
     Seconds(0.3);
-    EXPECT_EQ(round->playerScore, attacked ? GameManager::ESCAPE_VACUUM_BONUS : 0);
+    EXPECT_EQ(round->score.playerScore, attacked ? round->score.ESCAPE_VACUUM_BONUS() : 0);
     Seconds(3.0);
     EXPECT_FALSE(tree.vacuum) << "idle three seconds after the escape";
-    round->playerScore = 0;
+    round->score.playerScore = 0;
     engine.Destroy(head.gameObject());
     engine.Destroy(tree.gameObject());
     levels->enemiesInLevel.clear();

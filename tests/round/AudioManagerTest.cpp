@@ -45,7 +45,7 @@ TEST_F(AudioManagerTest, PauseAndResumeMoveTheTrackInUse) {
   audio().ResumeMusic();
   EXPECT_EQ(Snapshot("Game Music"), "Normal Snapshot");
 
-  round().levelManager->isInvert = true;
+  round().levelManager->invert.isInvert = true;
   audio().PauseMusic();
   EXPECT_EQ(Snapshot("Invert Music"), "Pause Snapshot");
   EXPECT_EQ(Snapshot("Game Music"), "Normal Snapshot");

@@ -25,8 +25,9 @@ class GameOverScriptTest : public RoundTest {
     head().transform().SetPosition(Vec3(-1.0f, 5.0f, 0.0f));
     Die(DeathType::EatenDeath);
     Seconds(2.5);
-    while (!round().gameoverPanelRight->gameObject().activeInHierarchy() && engine.time.frameCount < 100000) Frames(1);
-    return *round().gameoverPanelRight;
+    GameOverScript& right = *round().results.gameoverPanelRight();
+    while (!right.gameObject().activeInHierarchy() && engine.time.frameCount < 100000) Frames(1);
+    return right;
   }
   bool HeadPanelUp(GameOverScript& panel) { return panel.unlockAnimator->gameObject().activeInHierarchy(); }
 };

@@ -170,23 +170,25 @@ class RoundHeadTest : public HeadTest {
 
     GameObject& controllerObject = scene().CreateObject("Game Manager");
     round = &controllerObject.AddComponent<GameManager>();
+    GameManager::Wiring wiring;
     for (int i = 0; i < 9; ++i)
-      round->playerPrefabs.emplace_back(scene().FindTemplate(HeadTemplateName(static_cast<CharacterNames>(i))));
+      wiring.head.playerPrefabs.emplace_back(scene().FindTemplate(HeadTemplateName(static_cast<CharacterNames>(i))));
     levels = &scene().CreateObject("Level Manager").AddComponent<LevelManager>();
-    round->levelManager = levels;
-    round->itemManager = CreateItemManager(scene());  // the head's follower comes through it
+    wiring.levelManager = levels;
+    wiring.itemManager = CreateItemManager(scene());  // the head's follower comes through it
 
     GameObject& rig = scene().CreateObject("Camera Rig");
     cameraController = &rig.AddComponent<CameraController>();
-    round->cameraController = *cameraController;
+    wiring.head.cameraController = *cameraController;
     GameObject& cameraObject = scene().CreateObject("Camera", &rig);
-    round->gameCamera = cameraObject.AddComponent<Camera>();
+    wiring.gameCamera = cameraObject.AddComponent<Camera>();
     cameraAnimator = &AddRecordingAnimator(cameraObject, {"HitShake"}, {"DangerShake", "IsInvert"});
     pauseButton = &AddRecordingAnimator(scene().CreateObject("Pause Button"), {"out", "in"});
-    round->pauseButton = *pauseButton;
+    wiring.pause.pauseButton = *pauseButton;
 
     bar = &CreateEnergyBar(scene());
-    round->energyBarController = *bar;
+    wiring.head.energyBarController = *bar;
+    round->Wire(std::move(wiring));
     Frames(1);
     return *round->playerController;
   }

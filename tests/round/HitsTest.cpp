@@ -149,7 +149,7 @@ TEST_F(HitsTest, DeathByKind) {
                        Case{DeathType::EatenDeath, false, true, HapticPulseKind::Error}}) {
     SCOPED_TRACE(static_cast<int>(c.type));
     PlayerControllerBase& head = StartRound();
-    levels->invertCountDown = true;
+    levels->invert.invertCountDown = true;
     cameraAnimator->SetBool("DangerShake", true);
     TouchDown(0, kRightHalf);
     Seconds(0.5);
@@ -160,7 +160,7 @@ TEST_F(HitsTest, DeathByKind) {
     EXPECT_TRUE(pauseButton->GetTrigger("out"));
     EXPECT_TRUE(TookHitShake());
     EXPECT_FALSE(InDangerShake());
-    EXPECT_FALSE(levels->invertCountDown);
+    EXPECT_FALSE(levels->invert.invertCountDown);
     EXPECT_EQ(Pulses().back().kind, c.pulse);
     // The round controller took the controls away.
     EXPECT_FALSE(head.isRightPressed);
@@ -224,7 +224,7 @@ TEST_F(HitsTest, TheStarHearsWhenTheHeadComesAndGoes) {
   GameObject& star = scene().CreateObject("Star");
   GameObject& starBody = scene().CreateObject("Balloon", &star);
   TouchedThing& manager = starBody.AddComponent<TouchedThing>();
-  levels->Star = star;
+  levels->stars.Star = star;
   TouchedThing& collider = Touching(head, "Star");
   Frames(1);
   collider.gameObject().transform().SetPosition(Vec3(50.0f, 50.0f, 0.0f));
@@ -237,12 +237,12 @@ TEST_F(HitsTest, LeavingTellsTheStarThatWasTouchedEvenIfANewOneCame) {
   PlayerControllerBase& head = StartRound();
   GameObject& first = scene().CreateObject("Star");
   TouchedThing& firstManager = first.AddComponent<TouchedThing>();
-  levels->Star = first;
+  levels->stars.Star = first;
   TouchedThing& collider = Touching(head, "Star");
   Frames(1);
   GameObject& second = scene().CreateObject("Star 2");
   TouchedThing& secondManager = second.AddComponent<TouchedThing>();
-  levels->Star = second;
+  levels->stars.Star = second;
   collider.gameObject().transform().SetPosition(Vec3(50.0f, 50.0f, 0.0f));
   Frames(1);
   EXPECT_EQ(firstManager.onStar, (std::vector<int>{1, 0}));

@@ -48,7 +48,7 @@ class HouseAdvertRoundTest : public RoundTest {
   }
   std::string Phrase(const char* phrase) { return engine.System<Localization>().Translate(phrase); }
   bool CardUp() const { return engine.persistentScene().Find("Service Overlay/House Advert") != nullptr; }
-  bool OfferUp() { return Active(round().revivePanel); }
+  bool OfferUp() { return Active(round().revive.revivePanel()); }
   bool ResultsUp() {
     return Active(Ref<GameObject>(Find("Panel World Canvas/Results Right"))) ||
            Active(Ref<GameObject>(Find("Panel World Canvas/Results Left")));
@@ -78,7 +78,7 @@ TEST_F(HouseAdvertRoundTest, TheReviveIsPaidOnlyByAVideoWatchedToTheEnd) {
     Die(DeathType::BulletHitDeath);
     ASSERT_EQ(OfferUp(), c.offered);
     if (c.offered) {
-      round().reviveButton->onClick.Invoke();
+      round().revive.reviveButton()->onClick.Invoke();
       Seconds(0.5);
       EXPECT_EQ(CardUp(), c.cardShown);
       EXPECT_EQ(engine.time.timeScale, c.cardShown ? 0.0f : 1.0f) << "the video freezes the round";
@@ -89,7 +89,7 @@ TEST_F(HouseAdvertRoundTest, TheReviveIsPaidOnlyByAVideoWatchedToTheEnd) {
       Seconds(4.0);
       EXPECT_FALSE(CardUp());
     }
-    EXPECT_EQ(round().reviveUsed, c.revived);
+    EXPECT_EQ(round().revive.reviveUsed, c.revived);
     EXPECT_EQ(head().IsDead(), !c.revived);
     EXPECT_EQ(EventCount("Watch Video Ad", "Revive Reward"), c.revived ? 1 : 0);
     Seconds(3.0);
@@ -124,7 +124,7 @@ TEST_F(HouseAdvertRoundTest, TappingTheSkipControlEndsTheVideoWithoutTheRevive) 
   Seconds(1.0);
   Score(1200);
   Die(DeathType::BulletHitDeath);
-  round().reviveButton->onClick.Invoke();
+  round().revive.reviveButton()->onClick.Invoke();
   Seconds(0.5);
   GameObject* control = engine.persistentScene().Find("Service Overlay/House Advert/Control");
   EXPECT_EQ(control, nullptr) << "no skip control in the first second";
@@ -138,7 +138,7 @@ TEST_F(HouseAdvertRoundTest, TappingTheSkipControlEndsTheVideoWithoutTheRevive) 
   engine.input.Inject({InputEvent::Type::PointerUp, 0, rect->center(), Key::Escape, true});
   Frames(2);
   EXPECT_FALSE(CardUp());
-  EXPECT_FALSE(round().reviveUsed);
+  EXPECT_FALSE(round().revive.reviveUsed);
   Seconds(1.0);
   EXPECT_TRUE(ResultsUp());
 }
@@ -149,13 +149,13 @@ TEST_F(HouseAdvertRoundTest, AVideoEndingAfterItsRoundIsGoneRevivesNobody) {
   Seconds(1.0);
   Score(1200);
   Die(DeathType::BulletHitDeath);
-  round().reviveButton->onClick.Invoke();
+  round().revive.reviveButton()->onClick.Invoke();
   Seconds(0.5);
   ASSERT_TRUE(CardUp());
   ASSERT_TRUE(engine.LoadSceneNow(kLevelSceneName));  // the round goes while the video plays
   Seconds(4.0);
   EXPECT_FALSE(CardUp());
-  EXPECT_FALSE(round().reviveUsed);
+  EXPECT_FALSE(round().revive.reviveUsed);
   EXPECT_FALSE(head().IsDead());
   EXPECT_EQ(EventCount("Watch Video Ad", "Revive Reward"), 0);
 }

@@ -203,13 +203,13 @@ TEST_F(LevelManagerTest, CandidatesWaitingOverAReplacedLevelStayDrawable) {
   LevelClass& built = levels->Levels[0];
   built.maxEnemyCount = levels->enemiesInScene;  // the field is full
   levels->MakeEnemy();
-  const size_t waiting = levels->currentEnemeies.size();
+  const size_t waiting = levels->draw.currentEnemeies.size();
   ASSERT_GT(waiting, 0u);
   std::vector<K> waitingKinds;
-  for (const LeveledEnemyClass* entry : levels->currentEnemeies) waitingKinds.push_back(entry->enemyType);
+  for (const LeveledEnemyClass* entry : levels->draw.currentEnemeies) waitingKinds.push_back(entry->enemyType);
   const size_t before = Spawned().size();
   levels->NextLevel();
-  EXPECT_TRUE(levels->currentEnemeies.empty()) << "the new level's first request drew from them all";
+  EXPECT_TRUE(levels->draw.currentEnemeies.empty()) << "the new level's first request drew from them all";
   ASSERT_EQ(Spawned().size(), before + 1);
   const K drawn = Spawned().back();
   const bool fromOld = std::find(waitingKinds.begin(), waitingKinds.end(), drawn) != waitingKinds.end();

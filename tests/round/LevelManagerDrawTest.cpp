@@ -88,7 +88,7 @@ TEST_F(LevelManagerTest, RequestsServeTheHighestGroupLeftAndCountItDown) {
     std::vector<int> after;
     for (const LeveledEnemyClass& entry : *levels->Levels[0].enemies) after.push_back(entry.enemyMax);
     EXPECT_EQ(after, c.enemyMaxAfter);
-    EXPECT_EQ(levels->proirety, 0) << "nothing is left waiting";
+    EXPECT_EQ(levels->draw.proirety, 0) << "nothing is left waiting";
   }
 }
 
@@ -117,21 +117,21 @@ TEST_F(LevelManagerTest, ARequestAtTheLimitSpawnsNothingAndItsCandidatesWait) {
   levels->MakeEnemy();  // a star was taken while the field was full
   EXPECT_EQ(levels->enemiesInScene, 2);
   EXPECT_EQ(Spawned().size(), 1u);
-  EXPECT_EQ(levels->currentEnemeies.size(), 1u);
-  EXPECT_EQ(levels->proirety, 9);
+  EXPECT_EQ(levels->draw.currentEnemeies.size(), 1u);
+  EXPECT_EQ(levels->draw.proirety, 9);
 
   levels->RemoveEnemy(levels->enemiesInLevel[0].get(), true);  // one enemy goes
   EXPECT_EQ(levels->enemiesInScene, 1);
   levels->MakeEnemy();  // the counter is at the limit again: still no room
   EXPECT_EQ(levels->enemiesInScene, 2);
-  EXPECT_EQ(levels->currentEnemeies.size(), 2u) << "the same entry stands twice";
+  EXPECT_EQ(levels->draw.currentEnemeies.size(), 2u) << "the same entry stands twice";
   EXPECT_EQ(Spawned().size(), 0u);
 
   levels->enemiesInScene = 0;  // as if the field had emptied
   levels->MakeEnemy();          // appends the entry a third time, and now there is room
   ASSERT_EQ(Spawned().size(), 1u);
   EXPECT_EQ((*levels->Levels[0].enemies)[0].enemyMax, 10 - 1 - 3) << "every appearance counted down";
-  EXPECT_TRUE(levels->currentEnemeies.empty());
+  EXPECT_TRUE(levels->draw.currentEnemeies.empty());
 }
 
 TEST_F(LevelManagerTest, ALevelWithoutASpawnTableBringsNoEnemy) {
@@ -141,7 +141,7 @@ TEST_F(LevelManagerTest, ALevelWithoutASpawnTableBringsNoEnemy) {
   Seconds(10.0);
   EXPECT_TRUE(Spawned().empty());
   EXPECT_EQ(levels->enemiesInScene, 1);
-  EXPECT_TRUE(levels->Star) << "the star is there all the same";
+  EXPECT_TRUE(levels->stars.Star) << "the star is there all the same";
 }
 
 struct LimitCase {
@@ -167,12 +167,13 @@ TEST_F(LevelManagerTest, CloudsAndTreesStopAtTheirLimitsEachOnItsOwnPoint) {
     EXPECT_EQ(Count(c.kind), c.placed);
     EXPECT_EQ(Count(K::Soldior), 1) << "the refused draw asked again at once, for the next group";
     EXPECT_EQ((*levels->Levels[0].enemies)[0].enemyMax, 0);
-    EXPECT_EQ(c.isCloud ? levels->cloudCount : levels->treeCount, c.placed);
+    EXPECT_EQ(c.isCloud ? levels->spawnPoints.cloudCount : levels->spawnPoints.treeCount, c.placed);
     std::set<int> points;
     for (const Ref<EnemyAIBase>& each : levels->enemiesInLevel) {
       if (each->enemyType != c.kind) continue;
       const Vec3 at = each->transform().position();
-      const std::vector<Ref<GameObject>>& spots = c.isCloud ? levels->cloudSpawnPoints : levels->treeSpawnPoints;
+      const HazardSpawnPoints::Wiring& plots = levels->spawnPoints.wiring();
+      const std::vector<Ref<GameObject>>& spots = c.isCloud ? plots.cloudSpawnPoints : plots.treeSpawnPoints;
       const float reach = c.isCloud ? 1.5f : 1.0f;
       int nearest = -1;
       for (size_t p = 0; p < spots.size(); ++p)
@@ -192,10 +193,10 @@ TEST_F(LevelManagerTest, CloudsAndTreesStopAtTheirLimitsEachOnItsOwnPoint) {
     EXPECT_EQ(static_cast<int>(points.size()), c.placed) << "one per point";
     levels->CancelInvoke();
     levels->NextLevel();  // all points are free again, and the next level's first one takes one
-    EXPECT_EQ(levels->cloudCount, c.isCloud ? 1 : 0);
-    EXPECT_EQ(levels->treeCount, c.isCloud ? 0 : 1);
-    EXPECT_EQ(levels->cloudSpawnInLevel.size(), c.isCloud ? 2u : 3u);
-    EXPECT_EQ(levels->treeSpawnInLevel.size(), c.isCloud ? 4u : 3u);
+    EXPECT_EQ(levels->spawnPoints.cloudCount, c.isCloud ? 1 : 0);
+    EXPECT_EQ(levels->spawnPoints.treeCount, c.isCloud ? 0 : 1);
+    EXPECT_EQ(levels->spawnPoints.cloudSpawnInLevel.size(), c.isCloud ? 2u : 3u);
+    EXPECT_EQ(levels->spawnPoints.treeSpawnInLevel.size(), c.isCloud ? 4u : 3u);
   }
 }
 

@@ -1,6 +1,7 @@
 // A level manager on its own: the scene's enemy templates, star and spawn points, a
-// table the test writes, an in-memory save and no round controller. The test starts it,
-// steps 1/60 s frames and reads what was spawned, in spawn order.
+// table (and, if it likes, a pacing) the test writes, an in-memory save and no round
+// controller. The test starts it, steps 1/60 s frames and reads what was spawned, in spawn
+// order.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,25 +36,26 @@ class LevelManagerTest : public EngineTest {
 
   // A new manager with the test's designed levels, starting (its first level begins) from
   // the saved level `lastLevel`. What an earlier one left on the field is cleared first.
-  void Play(std::vector<LevelClass> table, int lastLevel = 0) {
+  void Play(std::vector<LevelClass> table, int lastLevel = 0, const RoundPacingDef& pacing = {}) {
     Clear();
     Prefs::Install(KeyValueStore::OpenInMemory());
     DataStorage::SaveLastLevel(lastLevel);
     LevelManager::showedRateRequestInThisSession = false;
     levels = &scene().CreateObject("Level Manager").AddComponent<LevelManager>();
-    levels->enemyPrefabs = content_.enemyPrefabs;
-    levels->starPrefab = content_.starPrefab;
-    levels->pointIndicator = content_.pointIndicator;
-    levels->cloudSpawnPoints = content_.cloudSpawnPoints;
-    levels->treeSpawnPoints = content_.treeSpawnPoints;
-    levels->Levels = std::move(table);
+    LevelManager::Wiring wiring;
+    wiring.enemyPrefabs = content_.enemyPrefabs;
+    wiring.stars = {content_.starPrefab, content_.pointIndicator};
+    wiring.spawnPoints = {content_.cloudSpawnPoints, content_.treeSpawnPoints};
+    wiring.Levels = std::move(table);
+    wiring.pacing = pacing;
+    levels->Wire(std::move(wiring));
     Frames(1);
   }
   void Clear() {
     if (!levels) return;
     for (const Ref<EnemyAIBase>& each : levels->enemiesInLevel)
       if (each) engine.Destroy(each->gameObject());
-    if (levels->Star) engine.Destroy(*levels->Star);
+    if (levels->stars.Star) engine.Destroy(*levels->stars.Star);
     engine.Destroy(levels->gameObject());
     levels = nullptr;
     Frames(1);

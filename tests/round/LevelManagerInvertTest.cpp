@@ -24,12 +24,12 @@ const LevelClass kInvertedEnd = Level(1, 5, 1, {Entry(K::Soldior, 10, 9)}, true)
 class InvertTest : public LevelRoundTest {
  protected:
   Animator& CameraAnimator() { return *round().gameCamera->gameObject().GetComponent<Animator>(); }
-  std::string InvertText() { return round().mysteryBoxItemText->text; }
+  std::string InvertText() { return round().banner.wiring().mysteryBoxItemText->text; }
   // Frames until the inversion is over, or nothing after `limit` seconds.
   std::optional<double> SecondsUntilUpright(double limit) {
     for (int frame = 1; frame <= static_cast<int>(limit * 60.0); ++frame) {
       Frames(1);
-      if (!levels().isInvert) return frame / 60.0;
+      if (!levels().invert.isInvert) return frame / 60.0;
     }
     return std::nullopt;
   }
@@ -50,27 +50,27 @@ TEST_F(InvertTest, TheLastWaveLastsHalfASecondPerLevelAndThenEndsTheLevel) {
     StartWith(std::vector<LevelClass>(12, kInvertedEnd), c.level);
     EnemySpy& spy = AddSpy();
     levels().RemoveStar();
-    EXPECT_TRUE(levels().isInvert);
-    EXPECT_EQ(levels().levelTitleText->text, c.banner);
+    EXPECT_TRUE(levels().invert.isInvert);
+    EXPECT_EQ(levels().banner.wiring().levelTitleText->text, c.banner);
     EXPECT_EQ(InvertText(), "Upside down!");
     EXPECT_EQ(spy.reversed, 1);
-    EXPECT_FALSE(levels().isLootInvert);
-    EXPECT_FLOAT_EQ(levels().currentInvertTime, c.length);
+    EXPECT_FALSE(levels().invert.isLootInvert);
+    EXPECT_FLOAT_EQ(levels().invert.currentInvertTime, c.length);
     EXPECT_TRUE(round().audioManager->invertMusicAudioSource->isPlaying());
     Frames(1);
     EXPECT_TRUE(CameraAnimator().GetBool("IsInvert"));
     Seconds(0.95);
-    EXPECT_FALSE(levels().invertCountDown) << "the timer waits a second";
-    EXPECT_FLOAT_EQ(levels().currentInvertTime, c.length);
+    EXPECT_FALSE(levels().invert.invertCountDown) << "the timer waits a second";
+    EXPECT_FLOAT_EQ(levels().invert.currentInvertTime, c.length);
     const std::optional<double> upright = SecondsUntilUpright(c.length + 1.0);
     ASSERT_TRUE(upright.has_value());
     EXPECT_NEAR(0.95 + *upright, 1.0 + c.length - 0.1, 2.5 / 60.0);
     EXPECT_EQ(InvertText(), "0.00");
-    EXPECT_FALSE(levels().invertCountDown);
-    EXPECT_EQ(levels().currentInvertTime, 0.0f);
+    EXPECT_FALSE(levels().invert.invertCountDown);
+    EXPECT_EQ(levels().invert.currentInvertTime, 0.0f);
     EXPECT_TRUE(spy.IsDead()) << "the level ended with the wave";
     EXPECT_EQ(spy.restored, 0);
-    EXPECT_EQ(levels().levelTitleText->text, "Level " + std::to_string(c.level + 2));
+    EXPECT_EQ(levels().banner.wiring().levelTitleText->text, "Level " + std::to_string(c.level + 2));
     Frames(1);
     EXPECT_FALSE(CameraAnimator().GetBool("IsInvert"));
     EXPECT_FALSE(round().audioManager->invertMusicAudioSource->isPlaying());
@@ -83,8 +83,8 @@ TEST_F(InvertTest, AMysteryBoxTurnsTheWorldForFiveSecondsAndTheLevelGoesOn) {
   StartWith({kInvertedEnd, kInvertedEnd, kInvertedEnd});
   EnemySpy& spy = AddSpy();
   levels().Reverse(true);
-  EXPECT_TRUE(levels().isLootInvert);
-  EXPECT_FLOAT_EQ(levels().currentInvertTime, 5.0f);
+  EXPECT_TRUE(levels().invert.isLootInvert);
+  EXPECT_FLOAT_EQ(levels().invert.currentInvertTime, 5.0f);
   const std::optional<double> upright = SecondsUntilUpright(8.0);
   ASSERT_TRUE(upright.has_value());
   EXPECT_NEAR(*upright, 1.0 + 4.9, 2.5 / 60.0);
@@ -96,7 +96,7 @@ TEST_F(InvertTest, AMysteryBoxTurnsTheWorldForFiveSecondsAndTheLevelGoesOn) {
   EXPECT_FALSE(CameraAnimator().GetBool("IsInvert"));
   Seconds(4.0);
   EXPECT_EQ(levels().currentLevel, 0) << "only the stars end the level";
-  EXPECT_TRUE(levels().Star);
+  EXPECT_TRUE(levels().stars.Star);
 }
 
 TEST_F(InvertTest, TheFirstInversionOpensItsCataloguePageWhenItsTimerStarts) {
@@ -116,23 +116,23 @@ TEST_F(InvertTest, PausingHoldsTheTimerAndResumingNeedsATenthOfASecondLeft) {
   StartWith({kInvertedEnd, kInvertedEnd, kInvertedEnd});
   levels().Reverse(true);
   Seconds(2.0);
-  ASSERT_TRUE(levels().invertCountDown);
+  ASSERT_TRUE(levels().invert.invertCountDown);
   levels().PauseInvert();
-  const float left = levels().currentInvertTime;
+  const float left = levels().invert.currentInvertTime;
   Seconds(3.0);
-  EXPECT_FLOAT_EQ(levels().currentInvertTime, left);
-  EXPECT_TRUE(levels().isInvert);
+  EXPECT_FLOAT_EQ(levels().invert.currentInvertTime, left);
+  EXPECT_TRUE(levels().invert.isInvert);
   levels().ResumeInvert();
-  EXPECT_TRUE(levels().invertCountDown);
+  EXPECT_TRUE(levels().invert.invertCountDown);
   Seconds(1.0);
-  EXPECT_NEAR(levels().currentInvertTime, left - 1.0f, 0.02f);
+  EXPECT_NEAR(levels().invert.currentInvertTime, left - 1.0f, 0.02f);
 
   const std::pair<float, bool> cases[] = {{0.1f, true}, {0.099f, false}, {0.0f, false}, {2.0f, true}};
   for (const auto& [timeLeft, runs] : cases) {
     levels().PauseInvert();
-    levels().currentInvertTime = timeLeft;
+    levels().invert.currentInvertTime = timeLeft;
     levels().ResumeInvert();
-    EXPECT_EQ(levels().invertCountDown, runs) << timeLeft << " s left";
+    EXPECT_EQ(levels().invert.invertCountDown, runs) << timeLeft << " s left";
   }
 }
 
@@ -144,7 +144,7 @@ TEST_F(InvertTest, TheTimerShowsTheTimeLeftWithTwoDecimals) {
       {4.5f + 1.0f / 60.0f, "4.50"}, {0.7f + 1.0f / 60.0f, "0.70"}, {1234.5f + 1.0f / 60.0f, "1,234.50"},
       {1234567.0f, "1,234,567.00"}};
   for (const auto& [before, shown] : cases) {
-    levels().currentInvertTime = before;
+    levels().invert.currentInvertTime = before;
     Frames(1);
     EXPECT_EQ(InvertText(), shown);
   }

@@ -25,24 +25,24 @@ TEST_F(LevelRoundTest, StarsComeOneAtATimeCountingDownAndEachBringsARequest) {
   StartWith({kThreeStars, kThreeStars, kThreeStars});
   for (int taken = 0; taken < 2; ++taken) {
     SCOPED_TRACE("taken " + std::to_string(taken));
-    ASSERT_TRUE(levels().Star);
-    const StarManager& star = *levels().Star->GetComponentInChildren<StarManager>(true);
+    ASSERT_TRUE(levels().stars.Star);
+    const StarManager& star = *levels().stars.Star->GetComponentInChildren<StarManager>(true);
     EXPECT_EQ(star.indexText->text, std::to_string(3 - taken)) << "the stars left";
-    EXPECT_EQ(star.pointOffScreenIndicator.get(), levels().pointIndicator.get());
+    EXPECT_EQ(star.pointOffScreenIndicator.get(), levels().stars.wiring().pointIndicator.get());
     EXPECT_EQ(star.gameManager.get(), &round());
-    const Vec3 at = levels().Star->transform().position();
+    const Vec3 at = levels().stars.Star->transform().position();
     EXPECT_GE(at.x, -8.5f);
     EXPECT_LE(at.x, 9.0f);
     EXPECT_GE(at.y, 2.5f);
     EXPECT_LE(at.y, 11.1f);
-    const Ref<GameObject> old = levels().Star;
+    const Ref<GameObject> old = levels().stars.Star;
     const int requests = levels().enemiesInScene;
     levels().RemoveStar();
     Frames(1);
     EXPECT_FALSE(old) << "taken off the field";
-    EXPECT_TRUE(levels().Star) << "the next one is there";
-    EXPECT_EQ(levels().starRemoved, taken + 1);
-    EXPECT_EQ(round().pointsCollected, taken + 1);
+    EXPECT_TRUE(levels().stars.Star) << "the next one is there";
+    EXPECT_EQ(levels().stars.starRemoved, taken + 1);
+    EXPECT_EQ(round().score.pointsCollected, taken + 1);
     EXPECT_EQ(levels().enemiesInScene, requests + 1);
   }
   EXPECT_EQ(levels().currentLevel, 0);
@@ -64,14 +64,14 @@ TEST_F(LevelRoundTest, TheLastStarEndsTheLevelAndThreeSecondsLaterTheNextOneBegi
     TakeStarsButOne();
     Seconds(3.5);  // the opening wave is out
     const int enemies = static_cast<int>(levels().enemiesInLevel.size());
-    const int score = round().playerScore;
+    const int score = round().score.playerScore;
     const int requests = levels().enemiesInScene;
     events.clear();
     levels().RemoveStar();
     EXPECT_TRUE(levels().enemiesInLevel.empty());
     EXPECT_EQ(levels().enemiesInScene, requests - enemies) << "the last star asks for nothing; each removal counts";
     EXPECT_TRUE(spy.IsDead());
-    EXPECT_EQ(levels().levelTitleText->text, c.nextTitle);
+    EXPECT_EQ(levels().banner.wiring().levelTitleText->text, c.nextTitle);
     Seconds(2.1);
     EXPECT_FALSE(spyObject) << "removed enemies go two seconds later";
     EXPECT_EQ(levels().currentLevel, c.level);
@@ -79,12 +79,12 @@ TEST_F(LevelRoundTest, TheLastStarEndsTheLevelAndThreeSecondsLaterTheNextOneBegi
     Seconds(1.0);
     EXPECT_EQ(levels().currentLevel, c.level + 1);
     EXPECT_EQ(DataStorage::GetLastLevel(), c.level + 1) << "a new round starts at the level reached";
-    EXPECT_EQ(round().playerScore - score, c.levelPoints);
+    EXPECT_EQ(round().score.playerScore - score, c.levelPoints);
     ASSERT_NE(LastEvent("Level Complete"), nullptr);
     EXPECT_EQ(LastEvent("Level Complete")->values, (AnalyticsValues{{"Level", c.level}}));
     ASSERT_NE(LastEvent("Level Start"), nullptr);
     EXPECT_EQ(LastEvent("Level Start")->values.at("Level"), AnalyticsValue(c.level + 1));
-    EXPECT_EQ(levels().starRemoved, 0);
+    EXPECT_EQ(levels().stars.starRemoved, 0);
     EXPECT_EQ(levels().enemiesInScene, 1) << "the new level's first request";
   }
 }
@@ -125,13 +125,13 @@ TEST_F(LevelRoundTest, TheRatingRequestComesOnceForAStrongScore) {
     StartWith({kThreeStars, kThreeStars, kThreeStars});
     LevelManager::showedRateRequestInThisSession = c.shownBefore;
     TakeStarsButOne();
-    Score(c.score - round().playerScore);
+    Score(c.score - round().score.playerScore);
     levels().RemoveStar();
     Seconds(1.9);
-    EXPECT_FALSE(Active(round().rateReviewPanel));
+    EXPECT_FALSE(Active(round().rateReviewPanel()));
     Seconds(0.2);
-    EXPECT_EQ(Active(round().rateReviewPanel), c.asks);
-    EXPECT_EQ(round().isPaused, c.asks);
+    EXPECT_EQ(Active(round().rateReviewPanel()), c.asks);
+    EXPECT_EQ(round().pause.isPaused, c.asks);
     Seconds(5.0);
     EXPECT_EQ(levels().currentLevel, c.asks ? 0 : 1);
     EXPECT_EQ(LevelManager::showedRateRequestInThisSession, c.asks || c.shownBefore);
@@ -147,14 +147,14 @@ TEST_F(LevelRoundTest, AnsweringTheRatingRequestLetsTheRoundGoOn) {
     Score(5000);
     levels().RemoveStar();
     Seconds(2.5);
-    ASSERT_TRUE(round().isPaused);
-    GameObject* button = round().rateReviewPanel->FindChild(answer);
+    ASSERT_TRUE(round().pause.isPaused);
+    GameObject* button = round().rateReviewPanel()->FindChild(answer);
     ASSERT_NE(button, nullptr);
     button->GetComponent<Button>()->onClick.Invoke();
-    EXPECT_FALSE(round().isPaused);
+    EXPECT_FALSE(round().pause.isPaused);
     EXPECT_EQ(levels().currentLevel, 1);
     Seconds(0.5);
-    EXPECT_FALSE(Active(round().rateReviewPanel));
+    EXPECT_FALSE(Active(round().rateReviewPanel()));
     EXPECT_FALSE(DataStorage::LoadRateRequestStatus());
   }
 }
@@ -176,7 +176,7 @@ TEST_F(LevelRoundTest, TheNoHitAchievementNeedsAWholeLevelWithoutAHit) {
 
 TEST_F(LevelRoundTest, SkippingALevelEndsItAtOnce) {
   StartWith({kThreeStars, kThreeStars, kThreeStars});
-  const Ref<GameObject> star = levels().Star;
+  const Ref<GameObject> star = levels().stars.Star;
   ASSERT_TRUE(levels().IsInvoking("MakeEnemy"));
   levels().SkipLevel();
   Frames(1);
@@ -192,7 +192,7 @@ TEST_F(LevelRoundTest, TheSkipButtonIsThereInGodModeOnly) {
     TGFInit::IS_GOD_MODE = god;
     StartWith({kThreeStars, kThreeStars});
     Frames(1);
-    EXPECT_EQ(Active(levels().skipLevelButton), god);
+    EXPECT_EQ(Active(Find("Level Canvas/Skip Level")), god);
   }
   TGFInit::IS_GOD_MODE = false;
 }
@@ -217,9 +217,9 @@ TEST_F(LevelRoundTest, TheFirstSightingOfAHazardOpensItsCataloguePageOnce) {
     const LevelClass level = Level(3, 5, 2, {Entry(c.kind, 2, 9)});
     StartWith({level, level}, 0, false);
     EXPECT_TRUE(DataStorage::GetCatalogueShownStatus(c.page));
-    EXPECT_TRUE(Active(round().cataloguePanel->gameObject()));
+    EXPECT_TRUE(Active(round().cataloguePanel()->gameObject()));
     EXPECT_EQ(engine.time.timeScale, 0.0f);
-    round().cataloguePanel->Hide();
+    round().cataloguePanel()->Hide();
     Seconds(3.1);
     EXPECT_EQ(levels().enemiesInLevel.size(), 2u);
     EXPECT_EQ(engine.time.timeScale, 1.0f) << "no second page";

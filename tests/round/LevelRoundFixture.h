@@ -48,7 +48,8 @@ class LevelRoundTest : public RoundTest {
   }
   // Takes every star of the level but the last.
   void TakeStarsButOne() {
-    while (levels().starRemoved + 1 < levels().Levels[static_cast<size_t>(levels().levelSelector)].startingStarCount)
+    const LevelClass& played = levels().Levels[static_cast<size_t>(levels().levelSelector)];
+    while (levels().stars.starRemoved + 1 < played.startingStarCount)
       levels().RemoveStar();
   }
 };

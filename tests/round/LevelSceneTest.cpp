@@ -65,42 +65,42 @@ TEST_F(LevelSceneTest, TheRoundControllerIsWiredToEveryPartOfTheRound) {
   GameManager& r = round();
   const std::pair<const char*, bool> wired[] = {
       {"levelManager", bool(r.levelManager)},
-      {"paperHolePrefab", bool(r.paperHolePrefab)},
+      {"paperHolePrefab", bool(r.results.paperHolePrefab())},
       {"audioManager", bool(r.audioManager)},
       {"gameCamera", bool(r.gameCamera)},
-      {"vignetteEffect", bool(r.vignetteEffect)},
-      {"cameraController", bool(r.cameraController)},
+      {"vignetteEffect", bool(engine.activeScene().FindObjectOfType<Vignette>())},
+      {"cameraController", bool(r.spawner.wiring().cameraController)},
       {"playerController", bool(r.playerController)},
-      {"energyBarController", bool(r.energyBarController)},
-      {"loadingImage", bool(r.loadingImage)},
-      {"pauseButton", bool(r.pauseButton)},
-      {"pausePanel", bool(r.pausePanel)},
-      {"cataloguePanel", bool(r.cataloguePanel)},
-      {"revivePanel", bool(r.revivePanel)},
-      {"reviveTimerText", bool(r.reviveTimerText)},
-      {"reviveButton", bool(r.reviveButton)},
-      {"gameoverPanelLeft", bool(r.gameoverPanelLeft)},
-      {"gameoverPanelRight", bool(r.gameoverPanelRight)},
-      {"rateReviewPanel", bool(r.rateReviewPanel)},
-      {"playerScoreText", bool(r.playerScoreText)},
-      {"playerScoreAnimator", bool(r.playerScoreAnimator)},
-      {"playerScoreSubAnimator", bool(r.playerScoreSubAnimator)},
-      {"bonusScoreText", bool(r.bonusScoreText)},
-      {"mysteryBoxNotificationAnimator", bool(r.mysteryBoxNotificationAnimator)},
-      {"mysteryBoxItemImage", bool(r.mysteryBoxItemImage)},
-      {"mysteryBoxItemText", bool(r.mysteryBoxItemText)},
-      {"worldCanvas", bool(r.worldCanvas)},
+      {"energyBarController", bool(r.spawner.wiring().energyBarController)},
+      {"loadingImage", bool(r.leaving.loadingImage())},
+      {"pauseButton", bool(r.pause.pauseButton())},
+      {"pausePanel", bool(r.pause.pausePanel())},
+      {"cataloguePanel", bool(r.cataloguePanel())},
+      {"revivePanel", bool(r.revive.revivePanel())},
+      {"reviveTimerText", bool(r.revive.reviveTimerText())},
+      {"reviveButton", bool(r.revive.reviveButton())},
+      {"gameoverPanelLeft", bool(r.results.gameoverPanelLeft())},
+      {"gameoverPanelRight", bool(r.results.gameoverPanelRight())},
+      {"rateReviewPanel", bool(r.rateReviewPanel())},
+      {"playerScoreText", bool(r.score.wiring().playerScoreText)},
+      {"playerScoreAnimator", bool(r.score.wiring().playerScoreAnimator)},
+      {"playerScoreSubAnimator", bool(r.score.wiring().playerScoreSubAnimator)},
+      {"bonusScoreText", bool(r.score.bonusScoreText())},
+      {"mysteryBoxNotificationAnimator", bool(r.banner.wiring().mysteryBoxNotificationAnimator)},
+      {"mysteryBoxItemImage", bool(r.banner.wiring().mysteryBoxItemImage)},
+      {"mysteryBoxItemText", bool(r.banner.wiring().mysteryBoxItemText)},
+      {"worldCanvas", bool(r.score.worldCanvas())},
   };
   for (const auto& [field, ok] : wired) EXPECT_TRUE(ok) << field;
-  ASSERT_EQ(r.playerPrefabs.size(), 9u);
-  for (const Ref<GameObject>& head : r.playerPrefabs) EXPECT_TRUE(head);
+  ASSERT_EQ(r.spawner.wiring().playerPrefabs.size(), 9u);
+  for (const Ref<GameObject>& head : r.spawner.wiring().playerPrefabs) EXPECT_TRUE(head);
   EXPECT_EQ(head().gameManager.get(), &r);
-  EXPECT_EQ(head().energyBar.get(), r.energyBarController.get());
-  EXPECT_EQ(r.energyBarController->playerController.get(), &head());
-  EXPECT_EQ(r.cameraController->player.get(), &head());
+  EXPECT_EQ(head().energyBar.get(), r.spawner.wiring().energyBarController.get());
+  EXPECT_EQ(r.spawner.wiring().energyBarController->playerController.get(), &head());
+  EXPECT_EQ(r.spawner.wiring().cameraController->player.get(), &head());
   EXPECT_EQ(r.levelManager->gameManager.get(), &r);
-  EXPECT_TRUE(r.bonusScoreText->gameObject().isTemplate());
-  EXPECT_EQ(r.gameoverPanelLeft->CharacterSprites.size(), 9u);
+  EXPECT_TRUE(r.score.bonusScoreText()->gameObject().isTemplate());
+  EXPECT_EQ(r.results.gameoverPanelLeft()->CharacterSprites.size(), 9u);
 }
 
 // Every canvas of the round names its layer, in the one order of the round's screen: the
@@ -157,7 +157,7 @@ TEST_F(LevelSceneTest, TheGraphicsSettingSwitchesTheVignette) {
   for (const std::pair<float, bool>& c : {std::pair{0.5f, false}, std::pair{1.0f, true}}) {
     DataStorage::SaveSettings(SettingSections::Graphics, c.first);
     StartRound();
-    EXPECT_EQ(round().vignetteEffect->enabled(), c.second) << c.first;
+    EXPECT_EQ(engine.activeScene().FindObjectOfType<Vignette>()->enabled(), c.second) << c.first;
   }
 }
 

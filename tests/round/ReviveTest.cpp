@@ -18,7 +18,7 @@ class ReviveTest : public RoundTest {
  protected:
   bool ResultsUp() { return Active(Ref<GameObject>(Find("Panel World Canvas/Results Right"))) ||
                             Active(Ref<GameObject>(Find("Panel World Canvas/Results Left"))); }
-  bool OfferUp() { return Active(round().revivePanel); }
+  bool OfferUp() { return Active(round().revive.revivePanel()); }
 };
 
 struct OfferCase {
@@ -72,9 +72,9 @@ TEST_F(ReviveTest, CountdownShowsFourToZeroThenSkipsAndTheResultsFollow) {
   for (int frame = 0; frame < 60 * 8 && resultsAt < 0.0; ++frame) {
     Frames(1);
     const double now = engine.time.time - diedAt;
-    const std::string& text = round().reviveTimerText->text;
+    const std::string& text = round().revive.reviveTimerText()->text;
     if (shown.empty() || shown.back().first != text) shown.emplace_back(text, now);
-    if (skippedAt < 0.0 && !round().reviveButton->interactable) skippedAt = now;
+    if (skippedAt < 0.0 && !round().revive.reviveButton()->interactable) skippedAt = now;
     if (ResultsUp()) resultsAt = now;
   }
   ASSERT_EQ(shown.size(), 6u);  // the scene's "5", then one step a second
@@ -94,21 +94,21 @@ TEST_F(ReviveTest, TheCountdownStandsStillWhileTheRoundIsFrozen) {
   Die(DeathType::BulletHitDeath);
   round().FreezeGame();
   Seconds(10.0);
-  EXPECT_EQ(round().reviveTimerText->text, "5");
+  EXPECT_EQ(round().revive.reviveTimerText()->text, "5");
   EXPECT_TRUE(OfferUp());
   round().UnFreezeGame();
   Seconds(1.1);
-  EXPECT_EQ(round().reviveTimerText->text, "4");
+  EXPECT_EQ(round().revive.reviveTimerText()->text, "4");
 }
 
 TEST_F(ReviveTest, AWatchedVideoRevivesWithOneHeartOnceARound) {
   ads->rewardedReady = true;
   StartRound();
-  round().levelManager->currentInvertTime = 3.0f;  // an inversion was running
+  round().levelManager->invert.currentInvertTime = 3.0f;  // an inversion was running
   Score(1200);
   Die(DeathType::BulletHitDeath);
-  EXPECT_FALSE(round().levelManager->invertCountDown);
-  round().reviveButton->onClick.Invoke();  // the revive button
+  EXPECT_FALSE(round().levelManager->invert.invertCountDown);
+  round().revive.reviveButton()->onClick.Invoke();  // the revive button
   EXPECT_EQ(EventCount("Watch Video Ad", "Revive Request"), 1);
   ASSERT_EQ(ads->Count("ShowRewardedAds"), 1);
 
@@ -118,10 +118,10 @@ TEST_F(ReviveTest, AWatchedVideoRevivesWithOneHeartOnceARound) {
   EXPECT_TRUE(OfferUp()) << "the countdown was stopped when the player tapped revive";
   ads->Close(true);
   EXPECT_EQ(engine.time.timeScale, 1.0f);
-  EXPECT_TRUE(round().reviveUsed);
+  EXPECT_TRUE(round().revive.reviveUsed);
   EXPECT_FALSE(head().IsDead());
   EXPECT_EQ(head().HearthsRemained(), 1);
-  EXPECT_TRUE(round().levelManager->invertCountDown);
+  EXPECT_TRUE(round().levelManager->invert.invertCountDown);
   EXPECT_EQ(EventCount("Watch Video Ad", "Revive Reward"), 1);
   Seconds(0.5);
   EXPECT_FALSE(OfferUp());
@@ -160,7 +160,7 @@ TEST_F(ReviveTest, TheHeadsEyesDieAndReviveThroughTheEyeRelay) {
   EXPECT_TRUE(eyes.IsInState("Dead"));
   Seconds(0.4);
   EXPECT_GT(eyes.gameObject().transform().localScale.x, 0.9f) << "the crossed-out eyes show";
-  round().reviveButton->onClick.Invoke();
+  round().revive.reviveButton()->onClick.Invoke();
   ads->Start();
   ads->Close(true);
   Frames(2);
@@ -177,8 +177,8 @@ TEST_F(ReviveTest, AFailedVideoEndsTheRound) {
   round().Revive();
   ads->Play(false);
   EXPECT_EQ(engine.time.timeScale, 1.0f);
-  EXPECT_FALSE(round().reviveUsed);
-  EXPECT_FALSE(round().reviveButton->interactable);
+  EXPECT_FALSE(round().revive.reviveUsed);
+  EXPECT_FALSE(round().revive.reviveButton()->interactable);
   EXPECT_TRUE(head().IsDead());
   EXPECT_EQ(EventCount("Watch Video Ad", "Revive Reward"), 0);
   Seconds(0.6);
@@ -209,7 +209,7 @@ TEST_F(ReviveTest, AVideoAnsweringAfterTheRoundIsGoneTouchesNothing) {
   ads->Play(true);
   Frames(2);
   EXPECT_EQ(EventCount("Watch Video Ad", "Revive Reward"), 0);
-  EXPECT_FALSE(round().reviveUsed);
+  EXPECT_FALSE(round().revive.reviveUsed);
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ namespace {
 
 class RoundFeedbackTest : public RoundTest {
  protected:
-  Animator& Badge() { return *round().playerScoreSubAnimator; }
+  Animator& Badge() { return *round().score.wiring().playerScoreSubAnimator; }
   Animator& CameraAnimator() { return *round().gameCamera->gameObject().GetComponent<Animator>(); }
-  bool BannerUp() { return Active(Ref<GameObject>(round().mysteryBoxNotificationAnimator->gameObject())); }
+  Animator& Banner() { return *round().banner.wiring().mysteryBoxNotificationAnimator; }
+  bool BannerUp() { return Active(Ref<GameObject>(Banner().gameObject())); }
 };
 
 struct ScoreCase {
@@ -46,14 +47,14 @@ TEST_F(RoundFeedbackTest, TheScoreShowsEveryPointAndPassingTheBestOnce) {
     for (int points : c.points) {
       Score(points);
       total += points;
-      EXPECT_EQ(round().playerScoreText->text, std::to_string(total));
+      EXPECT_EQ(round().score.wiring().playerScoreText->text, std::to_string(total));
       Frames(1);
-      EXPECT_TRUE(round().playerScoreAnimator->IsInState("Blink"));
+      EXPECT_TRUE(round().score.wiring().playerScoreAnimator->IsInState("Blink"));
       if (Badge().IsInState("NewBest")) ++newBestEntries;
       Seconds(0.6);
     }
     EXPECT_EQ(round().PlayerScore(), total);
-    EXPECT_EQ(round().isHighscoreChanged, c.newBest);
+    EXPECT_EQ(round().score.isHighscoreChanged, c.newBest);
     EXPECT_EQ(newBestEntries, c.newBest ? 1 : 0);
     EXPECT_EQ(Badge().gameObject().FindChild("New Best")->activeInHierarchy(), c.newBest);
     EXPECT_EQ(DataStorage::GetHighscore(), c.best) << "nothing is stored before the results";
@@ -65,12 +66,12 @@ TEST_F(RoundFeedbackTest, ANotificationHidesWhenItsOwnTimeIsUpWhateverCameAfter)
   round().ShowNotification("coin", 2.5f);
   Frames(1);
   EXPECT_TRUE(BannerUp());
-  EXPECT_EQ(round().mysteryBoxItemImage->sprite, "coin");
+  EXPECT_EQ(round().banner.wiring().mysteryBoxItemImage->sprite, "coin");
   Seconds(1.0);
   round().ShowNotification("eraser", 2.5f);
   Frames(1);
-  EXPECT_EQ(round().mysteryBoxItemImage->sprite, "eraser");
-  EXPECT_TRUE(round().mysteryBoxNotificationAnimator->IsInState("Entering")) << "its entrance plays again";
+  EXPECT_EQ(round().banner.wiring().mysteryBoxItemImage->sprite, "eraser");
+  EXPECT_TRUE(Banner().IsInState("Entering")) << "its entrance plays again";
   Seconds(1.6);  // the first hide falls 2.5 s after the first banner
   Seconds(0.3);
   EXPECT_FALSE(BannerUp());
@@ -102,12 +103,12 @@ TEST_F(RoundFeedbackTest, TheCameraShakesOnAHitAndTremblesInDanger) {
 TEST_F(RoundFeedbackTest, TheCataloguePopupFreezesTheRoundUntilItIsClosed) {
   StartRound();
   round().ShowCatalogue(static_cast<int>(CatalogueObjects::Cloud));
-  CatalogueView& view = *round().cataloguePanel;
+  CatalogueView& view = *round().cataloguePanel();
   EXPECT_TRUE(view.gameObject().activeInHierarchy());
   EXPECT_EQ(engine.time.timeScale, 0.0f);
   EXPECT_EQ(engine.System<AudioMixer>().currentSnapshot("Game Music"), "Mute Snapshot");
   Frames(1);
-  EXPECT_TRUE(round().pauseButton->IsInState("Leaving"));
+  EXPECT_TRUE(round().pause.pauseButton()->IsInState("Leaving"));
   Seconds(1.0);  // the popup's entrance plays while the round stands still
   EXPECT_TRUE(view.myAnimator->IsInState("Shown"));
 
@@ -125,13 +126,13 @@ TEST_F(RoundFeedbackTest, TheCataloguePopupFreezesTheRoundUntilItIsClosed) {
   EXPECT_EQ(engine.System<AudioMixer>().currentSnapshot("Game Music"), "Normal Snapshot");
   Seconds(0.5);
   EXPECT_FALSE(view.gameObject().activeInHierarchy());
-  EXPECT_TRUE(round().pauseButton->IsInState("Shown"));
+  EXPECT_TRUE(round().pause.pauseButton()->IsInState("Shown"));
 }
 
 TEST_F(RoundFeedbackTest, ThePopupShowsNoPageForAnUnknownHazard) {
   StartRound();
   round().ShowCatalogue(static_cast<int>(CatalogueObjects::Tree));
-  CatalogueView& view = *round().cataloguePanel;
+  CatalogueView& view = *round().cataloguePanel();
   view.Init(7, &round());
   Frames(1);
   for (const Ref<GameObject>* part : {&view.airplane, &view.airplaneInfo, &view.cloud, &view.cloudInfo, &view.tree,
@@ -145,9 +146,9 @@ TEST_F(RoundFeedbackTest, APopupOverThePausePanelLeavesTheRoundPaused) {
   StartRound();
   round().pauseGame(true);
   round().ShowCatalogue(static_cast<int>(CatalogueObjects::AirPlane));
-  round().cataloguePanel->Hide();
+  round().cataloguePanel()->Hide();
   EXPECT_EQ(engine.time.timeScale, 0.0f);
-  EXPECT_TRUE(round().isPaused);
+  EXPECT_TRUE(round().pause.isPaused);
   EXPECT_EQ(engine.System<AudioMixer>().currentSnapshot("Game Music"), "Pause Snapshot");
 }
 

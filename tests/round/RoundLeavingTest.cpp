@@ -12,7 +12,7 @@ namespace {
 
 class RoundLeavingTest : public RoundTest {
  protected:
-  Animator& Curtain() { return *round().loadingImage; }
+  Animator& Curtain() { return *round().leaving.loadingImage(); }
 };
 
 TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause) {
@@ -22,7 +22,7 @@ TEST_F(RoundLeavingTest, RestartReloadsTheRoundHalfASecondLaterEvenFromThePause)
   EXPECT_EQ(first->currentPlayedRound, 1);
   round().pauseGame(true);
   round().Restart();
-  EXPECT_FALSE(round().isPaused);
+  EXPECT_FALSE(round().pause.isPaused);
   EXPECT_EQ(engine.time.timeScale, 1.0f);
   EXPECT_TRUE(round().IsRestarting());
   Frames(1);
@@ -71,11 +71,11 @@ TEST_F(RoundLeavingTest, MenuFromThePauseKeepsThePauseWhenThereIsNoMenu) {
   const Vec3 head = round().playerController->transform().position();
   Find("Panel World Canvas/Pause Panel/Menu Button")->GetComponent<Button>()->onClick.Invoke();
   EXPECT_TRUE(Logged("scene \"Main Menu\" cannot be loaded"));
-  EXPECT_TRUE(round().isPaused);
+  EXPECT_TRUE(round().pause.isPaused);
   EXPECT_EQ(engine.time.timeScale, 0.0f);
   EXPECT_FALSE(round().IsRestarting());
   Seconds(1.0);
-  EXPECT_TRUE(Active(round().pausePanel));
+  EXPECT_TRUE(Active(round().pause.pausePanel()));
   EXPECT_EQ(round().playerController->transform().position(), head) << "the head does not fall";
   EXPECT_FALSE(Curtain().gameObject().activeSelf() && Curtain().IsInState("Covering"));
 }
@@ -123,7 +123,7 @@ TEST_F(RoundLeavingTest, InterstitialsFollowEveryThirdRoundFromTheFourthLevel) {
     Seconds(2.6);
     EXPECT_EQ(ads->Count("ShowInterstitialAds"), c.shown ? 1 : 0);
     EXPECT_EQ(Prefs::Store().HasKey(PrefsNames::LAST_INTERSTITIAL_AD_TIME), c.shown);
-    EXPECT_EQ(round().isShowingInterstitialAd, c.shown);
+    EXPECT_EQ(round().adverts.isShowingInterstitialAd, c.shown);
     const bool dueRound = (c.roundsBefore + 1) % 3 == 0;
     EXPECT_EQ(Logged("Interstitial not shown"), dueRound && !c.shown);
     if (c.shown) {

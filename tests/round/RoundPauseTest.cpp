@@ -11,7 +11,7 @@ namespace {
 class RoundPauseTest : public RoundTest {
  protected:
   std::string GameMusic() { return engine.System<AudioMixer>().currentSnapshot("Game Music"); }
-  bool PanelUp() { return Active(round().pausePanel); }
+  bool PanelUp() { return Active(round().pause.pausePanel()); }
   void Apply(const std::string& step) {
     if (step == "pause") round().pauseGame(true);
     if (step == "resume") round().resumeGame();
@@ -48,7 +48,7 @@ TEST_F(RoundPauseTest, PauseFreezeAndResumeMoveTheTimeScale) {
       Frames(1);
     }
     EXPECT_EQ(engine.time.timeScale, c.timeScale);
-    EXPECT_EQ(round().isPaused, c.paused);
+    EXPECT_EQ(round().pause.isPaused, c.paused);
     EXPECT_EQ(PanelUp(), c.paused);
     EXPECT_EQ(GameMusic(), c.music);
   }
@@ -57,30 +57,30 @@ TEST_F(RoundPauseTest, PauseFreezeAndResumeMoveTheTimeScale) {
 TEST_F(RoundPauseTest, PausingStopsTheInversionTimerAndTheRoundItself) {
   StartRound();
   LevelManager& levels = *round().levelManager;
-  levels.currentInvertTime = 2.0f;
-  levels.invertCountDown = true;
+  levels.invert.currentInvertTime = 2.0f;
+  levels.invert.invertCountDown = true;
   round().pauseGame(true);
-  EXPECT_FALSE(levels.invertCountDown);
+  EXPECT_FALSE(levels.invert.invertCountDown);
   const Vec3 before = head().transform().position();
   const double gameTime = engine.time.time;
   Seconds(3.0);
   EXPECT_EQ(head().transform().position(), before);
   EXPECT_EQ(engine.time.time, gameTime);
   round().resumeGame();
-  EXPECT_TRUE(levels.invertCountDown);
+  EXPECT_TRUE(levels.invert.invertCountDown);
 
   // With almost nothing left the timer stays stopped.
-  levels.currentInvertTime = 0.05f;
+  levels.invert.currentInvertTime = 0.05f;
   round().pauseGame(true);
   round().resumeGame();
-  EXPECT_FALSE(levels.invertCountDown);
+  EXPECT_FALSE(levels.invert.invertCountDown);
 }
 
 TEST_F(RoundPauseTest, ADeadHeadCannotPause) {
   StartRound();
   Die(DeathType::EatenDeath);
   round().pauseGame(true);
-  EXPECT_FALSE(round().isPaused);
+  EXPECT_FALSE(round().pause.isPaused);
   EXPECT_EQ(engine.time.timeScale, 1.0f);
 }
 
@@ -94,7 +94,7 @@ TEST_F(RoundPauseTest, ThePausePanelOpensOnTheHeadButNotOffTheLeftEdge) {
     StartRound();
     head().transform().SetPosition(Vec3(c.headX, 7.0f, 0.0f));
     round().pauseGame(true);
-    const Vec3 at = round().pausePanel->transform().position();
+    const Vec3 at = round().pause.pausePanel()->transform().position();
     EXPECT_NEAR(at.x, c.panelX, 1e-4f);
     EXPECT_NEAR(at.y, 7.0f, 1e-4f);
   }
@@ -124,11 +124,11 @@ TEST_F(RoundPauseTest, PausingMayShowAStaticInterstitial) {
     ads->calls.clear();
     StartRound();
     round().levelManager->currentLevel = c.level;
-    if (c.ratePanelUp) round().rateReviewPanel->SetActive(true);
+    if (c.ratePanelUp) round().rateReviewPanel()->SetActive(true);
     round().pauseGame(true);
     EXPECT_EQ(ads->Count("ShowStaticInterstitialAds"), c.shown ? 1 : 0);
-    EXPECT_EQ(round().isShowingInterstitialAd, c.shown);
-    EXPECT_TRUE(round().isPaused);
+    EXPECT_EQ(round().adverts.isShowingInterstitialAd, c.shown);
+    EXPECT_TRUE(round().pause.isPaused);
     if (c.shown) {
       ads->Start();
       EXPECT_EQ(GameMusic(), "Mute Snapshot");
@@ -161,13 +161,13 @@ TEST_F(RoundPauseTest, LosingFocusPausesUnlessAnAdvertOrTheRatingHasTheScreen) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(engine.LoadSceneNow(c.sceneName));
     Frames(1);
-    round().isShowingInterstitialAd = c.advertPending;
-    if (c.ratePanelUp) round().rateReviewPanel->SetActive(true);
+    round().adverts.isShowingInterstitialAd = c.advertPending;
+    if (c.ratePanelUp) round().rateReviewPanel()->SetActive(true);
     Focus(c.focused);
     Frames(1);
-    EXPECT_EQ(round().isPaused, c.pauses);
+    EXPECT_EQ(round().pause.isPaused, c.pauses);
     EXPECT_EQ(engine.time.timeScale, c.pauses ? 0.0f : 1.0f);
-    EXPECT_FALSE(round().isShowingInterstitialAd) << "any focus change clears the advert flag";
+    EXPECT_FALSE(round().adverts.isShowingInterstitialAd) << "any focus change clears the advert flag";
     round().resumeGame();
   }
 }
@@ -175,10 +175,10 @@ TEST_F(RoundPauseTest, LosingFocusPausesUnlessAnAdvertOrTheRatingHasTheScreen) {
 TEST_F(RoundPauseTest, TheBackKeyPausesResumesClosesThePopupOrLeaves) {
   StartRound();
   Press(Key::Escape);
-  EXPECT_TRUE(round().isPaused);
+  EXPECT_TRUE(round().pause.isPaused);
   Frames(1);
   Press(Key::Escape);
-  EXPECT_FALSE(round().isPaused);
+  EXPECT_FALSE(round().pause.isPaused);
   EXPECT_EQ(engine.time.timeScale, 1.0f);
 
   round().ShowCatalogue(static_cast<int>(CatalogueObjects::Tree));
@@ -186,9 +186,9 @@ TEST_F(RoundPauseTest, TheBackKeyPausesResumesClosesThePopupOrLeaves) {
   Frames(1);
   Press(Key::Escape);
   EXPECT_EQ(engine.time.timeScale, 1.0f);
-  EXPECT_FALSE(round().isPaused) << "closing the popup is all the key does";
+  EXPECT_FALSE(round().pause.isPaused) << "closing the popup is all the key does";
   Seconds(0.5);
-  EXPECT_FALSE(Active(Ref<GameObject>(round().cataloguePanel->gameObject())));
+  EXPECT_FALSE(Active(Ref<GameObject>(round().cataloguePanel()->gameObject())));
 
   // A hazard met while the last page still shrinks away gets its page, and the round
   // stays frozen only while the page is up.
@@ -198,7 +198,7 @@ TEST_F(RoundPauseTest, TheBackKeyPausesResumesClosesThePopupOrLeaves) {
   Frames(2);
   round().ShowCatalogue(static_cast<int>(CatalogueObjects::Cloud));
   Seconds(0.5);
-  EXPECT_TRUE(Active(Ref<GameObject>(round().cataloguePanel->gameObject()))) << "the new page stays up";
+  EXPECT_TRUE(Active(Ref<GameObject>(round().cataloguePanel()->gameObject()))) << "the new page stays up";
   EXPECT_EQ(engine.time.timeScale, 0.0f);
   Press(Key::Escape);
   EXPECT_EQ(engine.time.timeScale, 1.0f);
@@ -208,8 +208,8 @@ TEST_F(RoundPauseTest, TheBackKeyPausesResumesClosesThePopupOrLeaves) {
   Die(DeathType::EatenDeath);
   Frames(1);
   Press(Key::Escape);
-  EXPECT_FALSE(round().isRestarting) << "this build has no menu to leave for";
-  EXPECT_FALSE(round().isPaused);
+  EXPECT_FALSE(round().leaving.isRestarting) << "this build has no menu to leave for";
+  EXPECT_FALSE(round().pause.isPaused);
   EXPECT_TRUE(Logged("scene \"Main Menu\" cannot be loaded"));
   Seconds(0.6);
   EXPECT_EQ(engine.activeSceneName(), kLevelSceneName);
@@ -220,7 +220,7 @@ TEST_F(RoundPauseTest, TheTutorialIgnoresTheBackKey) {
   round().isTutorial = true;
   Press(Key::Escape);
   Frames(1);
-  EXPECT_FALSE(round().isPaused);
+  EXPECT_FALSE(round().pause.isPaused);
   EXPECT_EQ(engine.time.timeScale, 1.0f);
 }
 

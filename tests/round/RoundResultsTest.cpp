@@ -38,7 +38,7 @@ TEST_F(RoundResultsTest, AShotHeadLeavesAHoleAndItsResultsComeHalfASecondLater) 
   EXPECT_FALSE(head().animator->IsInState("Die"));
   Seconds(0.1);
   ASSERT_TRUE(PanelUp("Results Right"));
-  EXPECT_TRUE(round().gameoverPanelRight->paperHole->activeSelf());
+  EXPECT_TRUE(round().results.gameoverPanelRight()->paperHole->activeSelf());
   EXPECT_TRUE(head().animator->IsInState("Die")) << "a shot head plays its death at the results";
 
   ASSERT_EQ(EventCount("Level Failed"), 1);
@@ -57,7 +57,7 @@ TEST_F(RoundResultsTest, AnEatenHeadGetsItsResultsAfterTwoAndAHalfSecondsWithout
   EXPECT_FALSE(PanelUp("Results Left"));
   Seconds(0.2);
   ASSERT_TRUE(PanelUp("Results Left"));
-  EXPECT_FALSE(round().gameoverPanelLeft->paperHole->activeSelf());
+  EXPECT_FALSE(round().results.gameoverPanelLeft()->paperHole->activeSelf());
   const AnalyticsEvent* failed = LastEvent("Level Failed");
   ASSERT_NE(failed, nullptr);
   EXPECT_EQ(failed->values, (AnalyticsValues{{"Level", 4}, {"Score", 450}})) << "numbers, not texts";
@@ -104,8 +104,8 @@ TEST_F(RoundResultsTest, ExperienceCarriesOverInTenThousands) {
     EXPECT_EQ(Prefs::Store().GetInt(PrefsNames::REMAINED_XP, -1), c.savedXp) << "nothing is stored before the results";
     Seconds(2.6);
     EXPECT_EQ(Prefs::Store().GetInt(PrefsNames::REMAINED_XP, -1), c.xpAfter);
-    EXPECT_EQ(round().remainedScore, c.xpAfter);
-    EXPECT_EQ(round().spinnersCollected, c.spinners);
+    EXPECT_EQ(round().score.remainedScore, c.xpAfter);
+    EXPECT_EQ(round().score.spinnersCollected, c.spinners);
   }
 }
 
@@ -136,7 +136,7 @@ TEST_F(RoundResultsTest, ResultsSettleBestScoreLastLevelErasersAndCoins) {
     social->submitted.clear();
     StartRound();
     round().levelManager->currentLevel = c.levelReached;
-    round().erasersCollected = c.erasers;
+    round().score.erasersCollected = c.erasers;
     Score(c.score);
     Die(DeathType::EatenDeath);
     Seconds(2.6);
@@ -145,7 +145,7 @@ TEST_F(RoundResultsTest, ResultsSettleBestScoreLastLevelErasersAndCoins) {
     EXPECT_EQ(DataStorage::GetLastLevel(), c.lastLevelAfter);
     EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), c.erasers);
     EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::BrindleCoin), GameOverScript::CoinsForScore(c.score));
-    const GameOverScript& panel = *round().gameoverPanelRight;
+    const GameOverScript& panel = *round().results.gameoverPanelRight();
     EXPECT_EQ(panel.highScoreText->text, std::to_string(c.bestAfter));
     EXPECT_EQ(panel.erasersText->text, std::to_string(c.erasers));
     EXPECT_EQ(panel.brindleCoinsText->text, std::to_string(GameOverScript::CoinsForScore(c.score)));
@@ -170,7 +170,7 @@ TEST_F(RoundResultsTest, ASettlementTheSaveRefusesKeepsNoneOfIt) {
   Prefs::Install(KeyValueStore::Open(file));
   StartRound();
   round().levelManager->currentLevel = 3;
-  round().erasersCollected = 2;
+  round().score.erasersCollected = 2;
   Score(900);
   Die(DeathType::EatenDeath);
   Seconds(2.6);
@@ -186,7 +186,7 @@ TEST_F(RoundResultsTest, ARoundLeftBeforeItsResultsStoresOnlyTheRoundCount) {
   StartRound();
   EXPECT_EQ(DataStorage::GetCurrentPlayedRound(), 1);
   round().levelManager->currentLevel = 6;
-  round().erasersCollected = 4;
+  round().score.erasersCollected = 4;
   Score(2500);
   round().pauseGame(true);
   round().Restart();

@@ -27,7 +27,7 @@ class StarTest : public RoundTest {
     StartRound();
     // Only the test's own stars: the level's first star goes, and its waves stop.
     LevelManager& levels = *round().levelManager;
-    if (levels.Star) engine.Destroy(*levels.Star);
+    if (levels.stars.Star) engine.Destroy(*levels.stars.Star);
     levels.CancelInvoke();
     starTemplate = &engine.activeScene().AddTemplate(MakeStarTemplate(engine.activeScene()));
   }
@@ -37,7 +37,7 @@ class StarTest : public RoundTest {
     GameObject& object = engine.activeScene().Instantiate(*starTemplate, at, IdentityRotation());
     StarManager& star = *object.GetComponent<StarManager>();
     star.gameManager = round();
-    round().levelManager->Star = object;
+    round().levelManager->stars.Star = object;
     return star;
   }
   Animator& AnimatorOf(StarManager& star) { return *star.myAnimator; }
@@ -78,7 +78,7 @@ TEST_F(StarTest, SittingInflatesInOneSecondAndLeavingDeflatesThreeTimesSlower) {
     SCOPED_TRACE(c.name);
     StarManager& star = PlaceStar();
     Frames(30);  // it has popped in and rests
-    const int scoreBefore = round().playerScore;
+    const int scoreBefore = round().score.playerScore;
     std::optional<double> burstAt, restAt;
     bool inflated = false;
     int frame = 0;
@@ -100,13 +100,13 @@ TEST_F(StarTest, SittingInflatesInOneSecondAndLeavingDeflatesThreeTimesSlower) {
     ASSERT_EQ(burstAt.has_value(), c.burstAt.has_value());
     if (c.burstAt) {
       EXPECT_NEAR(*burstAt, *c.burstAt, kSlack);
-      EXPECT_EQ(round().playerScore - scoreBefore, GameManager::STAR_POINT);
+      EXPECT_EQ(round().score.playerScore - scoreBefore, round().score.STAR_POINT());
     }
     ASSERT_EQ(restAt.has_value(), c.restAt.has_value());
     if (c.restAt) {
       EXPECT_NEAR(*restAt, *c.restAt, kSlack);
       EXPECT_EQ(AnimatorOf(star).GetFloat("speed"), 0.0f) << "a deflated star rests";
-      EXPECT_EQ(round().playerScore, scoreBefore);
+      EXPECT_EQ(round().score.playerScore, scoreBefore);
     }
     engine.Destroy(star.gameObject());
     Frames(1);
@@ -118,10 +118,10 @@ TEST_F(StarTest, ABurstIsWorthFiftyTimesTheLevelNumber) {
   for (const auto& [level, points] : cases) {
     round().levelManager->currentLevel = level;
     StarManager& star = PlaceStar();
-    const int before = round().playerScore;
+    const int before = round().score.playerScore;
     star.SetOnStar(true);
     Seconds(1.2);
-    EXPECT_EQ(round().playerScore - before, points) << "level index " << level;
+    EXPECT_EQ(round().score.playerScore - before, points) << "level index " << level;
     engine.Destroy(star.gameObject());
     Frames(1);
   }
@@ -134,11 +134,11 @@ TEST_F(StarTest, ABurstStarTakesNoMoreContacts) {
   star.SetOnStar(true);
   Seconds(1.1);
   ASSERT_TRUE(Burst(star));
-  const int after = round().playerScore;
+  const int after = round().score.playerScore;
   star.SetOnStar(false);
   star.SetOnStar(true);
   Frames(6);
-  EXPECT_EQ(round().playerScore, after);
+  EXPECT_EQ(round().score.playerScore, after);
   EXPECT_TRUE(AnimatorOf(star).IsInState("Explode"));
 }
 
@@ -147,12 +147,12 @@ TEST_F(StarTest, ABurstStarTakesNoMoreContacts) {
 TEST_F(StarTest, AfterItsBurstTheStarIsCountedAndGone) {
   StarManager& star = PlaceStar();
   const Ref<GameObject> object(star.gameObject());
-  const int collected = round().pointsCollected;
+  const int collected = round().score.pointsCollected;
   star.SetOnStar(true);
   Seconds(1.0 + 0.25 + 0.1);
   EXPECT_FALSE(object) << "the level manager destroyed it";
-  EXPECT_EQ(round().pointsCollected, collected + 1);
-  EXPECT_EQ(round().levelManager->starRemoved, 1);
+  EXPECT_EQ(round().score.pointsCollected, collected + 1);
+  EXPECT_EQ(round().levelManager->stars.starRemoved, 1);
 }
 
 TEST_F(StarTest, TheHeadSittingOnTheStarInflatesItAndLeavingLetsItDown) {
@@ -178,7 +178,7 @@ struct ArrowCase {
 };
 
 TEST_F(StarTest, TheArrowStandsOnTheTopEdgeOnScreenAndPointsAtAStarOutOfView) {
-  round().cameraController->SetEnabled(false);  // the view must stay where it is measured
+  round().spawner.wiring().cameraController->SetEnabled(false);  // the view must stay where it is measured
   GameObject& arrow = engine.activeScene().CreateObject("Arrow");
   const Camera& camera = *round().gameCamera;
   const ArrowCase cases[] = {

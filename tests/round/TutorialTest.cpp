@@ -93,7 +93,7 @@ TEST_F(TutorialTest, TheBackKeyAndFocusLossDoNotPauseTheLesson) {
   Focus(false);
   Frames(1);
   Focus(true);
-  EXPECT_FALSE(round().isPaused);
+  EXPECT_FALSE(round().pause.isPaused);
   Seconds(1.6);
   EXPECT_EQ(step(), TutorialSteps::MoveRight);
 }

@@ -26,7 +26,8 @@ class ShopScenarioTest : public RoundTest {
   static int Coins() { return DataStorage::GetCurrencyBalance(CurrencyName::BrindleCoin); }
   const std::string& SceneName() { return engine.activeSceneName(); }
   GameOverScript* OpenResults() {
-    for (GameOverScript* panel : {round().gameoverPanelLeft.get(), round().gameoverPanelRight.get()})
+    const ResultsPanels& results = round().results;
+    for (GameOverScript* panel : {results.gameoverPanelLeft().get(), results.gameoverPanelRight().get()})
       if (panel && panel->gameObject().activeInHierarchy()) return panel;
     return nullptr;
   }

@@ -115,7 +115,7 @@ void CloudColliderManager::OnTriggerEnter2D(Collider2D& other) {
   CloudAIBase* owner = cloud.get();
   if (!enemy || enemy->IsDead() || !owner) return;
   const EnemyTypes kind = enemy->enemyType;
-  const int points = ThunderKillPoints(kind);
+  const int points = ThunderKillPoints(ScoringOf(owner->gameManager.get()), kind);
   if (points == 0) return;
   isHit = true;
   const Vec3 at = enemy->transform().position();
@@ -136,9 +136,9 @@ void CloudColliderManager::OnCollisionEnter2D(const Collision2D& collision) {
   if (owner) owner->SetAttackType(CloudAIBase::kLongThunder);
   gameObject().SetActive(false);
   if (owner && owner->gameManager) {
-    owner->gameManager->AddScore(GameManager::HIT_CLOUD_BONUS);
+    owner->gameManager->AddScore(owner->gameManager->score.HIT_CLOUD_BONUS());
     FloatingScoreText(*owner->gameManager, collision.gameObject->transform().position() + kScoreTextOffset,
-                      GameManager::HIT_CLOUD_BONUS);
+                      owner->gameManager->score.HIT_CLOUD_BONUS());
   }
   isHit = false;
   CountInReport(engine(), "cloud_bumps");

@@ -15,7 +15,7 @@ void BigSoldierAI::Awake() {
 
 void BigSoldierAI::setWalkSpeed(float speed) {
   runSpeed = speed * difficulty;
-  if (const LevelManager* levels = levelManager(); levels && levels->isInvert) runSpeed *= reverseMult;
+  if (const LevelManager* levels = levelManager(); levels && levels->invert.isInvert) runSpeed *= reverseMult;
 }
 
 void BigSoldierAI::AnimShoot() {

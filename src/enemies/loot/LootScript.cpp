@@ -57,7 +57,7 @@ void LootScript::MakeLoot() {
   if (levels)
     for (const Ref<EnemyAIBase>& enemy : levels->enemiesInLevel)
       if (enemy && IsCloud(enemy->enemyType)) thereIsCloud = true;
-  const bool limited = levels && (levels->isInvert || levels->currentLevel <= kLastLevelWithoutInvert);
+  const bool limited = levels && (levels->invert.isInvert || levels->currentLevel <= kLastLevelWithoutInvert);
   const int effect = random().Range(thereIsCloud ? kThunder : kWind, limited ? kInvert : kInvert + 1);
   ApplyEffect(effect);
   CountInReport(engine(), "boxes_opened");
@@ -82,7 +82,7 @@ void LootScript::ApplyEffect(int effect) {
     }
     case kErasers: {
       const int erasers = random().Range(1, 4);
-      if (round) round->erasersCollected += erasers;
+      if (round) round->score.erasersCollected += erasers;
       const std::string text =
           ReplaceAll(Translate("Game/Mystery Box Items/Plus N Erasers"), "NNNN", std::to_string(erasers));
       Announce(eraserItemSprite, &text);
@@ -90,7 +90,7 @@ void LootScript::ApplyEffect(int effect) {
     }
     case kCoins: {
       const int coins = random().Range(100, 600) + kCoinsPerLevel * (levels ? levels->currentLevel : 0);
-      if (round) round->coinsCollected += coins;
+      if (round) round->score.coinsCollected += coins;
       const std::string text = ReplaceAll(Translate("Game/Mystery Box Items/Plus N Coins"), "NNNN", std::to_string(coins));
       Announce(scoreItemSprite, &text);
       break;
@@ -107,7 +107,7 @@ void LootScript::Announce(const std::string& icon, const std::string* text) {
   GameManager* round = gameManager.get();
   if (!round) return;
   round->ShowNotification(icon, kBannerTime);
-  if (text && round->mysteryBoxItemText) round->mysteryBoxItemText->text = *text;
+  if (text) round->banner.SetText(*text);
 }
 
 Routine LootScript::Thunderstorm() {
@@ -138,7 +138,7 @@ Routine LootScript::WindGust() {
 }
 
 void LootScript::MakeEraser() {
-  if (gameManager) gameManager->erasersCollected += 1;
+  if (gameManager) gameManager->score.erasersCollected += 1;
 }
 
 void LootScript::MakeScore(int score) {
@@ -146,7 +146,7 @@ void LootScript::MakeScore(int score) {
 }
 
 void LootScript::MakeSpinner() {
-  if (gameManager) gameManager->spinnersCollected += 1;
+  if (gameManager) gameManager->score.spinnersCollected += 1;
 }
 
 LevelManager* LootScript::levelManager() const { return gameManager ? gameManager->levelManager.get() : nullptr; }

@@ -33,8 +33,8 @@ void TreeEnemyAIBase::SetTrigger(const char* name) {
 void TreeCanibalEnemyAI::WakeUp() {
   SetBool("isAwake", true);
   if (gameManager) {
-    FloatingScoreText(*gameManager, transform().position() + kWakeTextOffset, GameManager::WAKE_TREE_BONUS);
-    gameManager->AddScore(GameManager::WAKE_TREE_BONUS);
+    FloatingScoreText(*gameManager, transform().position() + kWakeTextOffset, gameManager->score.WAKE_TREE_BONUS());
+    gameManager->AddScore(gameManager->score.WAKE_TREE_BONUS());
   }
   CountInReport(engine(), "trees_woken");
 }
@@ -117,8 +117,9 @@ Routine TreeVacuumEnemyAIBase::GiveEscapeBonus() {
   co_await Wait(kEscapeBonusDelay);
   const PlayerControllerBase* head = Head();
   if (!gameManager || (head && head->IsDead())) co_return;
-  FloatingScoreText(*gameManager, transform().position() + kEscapeTextOffset, GameManager::ESCAPE_VACUUM_BONUS);
-  gameManager->AddScore(GameManager::ESCAPE_VACUUM_BONUS);
+  FloatingScoreText(*gameManager, transform().position() + kEscapeTextOffset,
+                    gameManager->score.ESCAPE_VACUUM_BONUS());
+  gameManager->AddScore(gameManager->score.ESCAPE_VACUUM_BONUS());
   CountInReport(engine(), "vacuum_escapes");
 }
 

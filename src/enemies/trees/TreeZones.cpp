@@ -53,7 +53,7 @@ void TreeCanibalCollisionDetection::EnemyEnters(GameObject& object) {
   EnemyAIBase* enemy = EnemyOf(object);
   TreeCanibalEnemyAI* owner = tree.get();
   if (!enemy || enemy->IsDead() || !owner) return;
-  const int points = TreeKillPoints(enemy->enemyType);
+  const int points = TreeKillPoints(ScoringOf(owner->gameManager.get()), enemy->enemyType);
   if (points == 0) return;
   const Vec3 at = enemy->transform().position();
   owner->EatEnemy(enemy);

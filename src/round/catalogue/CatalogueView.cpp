@@ -41,7 +41,7 @@ void CatalogueView::Init(int objectToShow, GameManager* gameManagerToTell) {
 void CatalogueView::Hide() {
   if (gameManager) {
     gameManager->UnFreezeGame();
-    if (gameManager->pauseButton) gameManager->pauseButton->SetTrigger("in");
+    gameManager->pause.ShowButton();
   }
   if (myAnimator) myAnimator->SetTrigger("hide");
   if (contentAnimator) contentAnimator->SetEnabled(true);

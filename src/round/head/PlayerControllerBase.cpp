@@ -212,7 +212,7 @@ GameObject* PlayerControllerBase::CurrentStar() const {
     return tutorial && tutorial->point ? &tutorial->point->gameObject() : nullptr;
   }
   LevelManager* levels = round->levelManager.get();
-  return levels ? levels->Star.get() : nullptr;
+  return levels ? levels->stars.Star.get() : nullptr;
 }
 
 void PlayerControllerBase::TellStar(bool isOnStar) {
@@ -230,7 +230,7 @@ void PlayerControllerBase::TellStar(bool isOnStar) {
 void PlayerControllerBase::Death(DeathType deathType) {
   isDead = true;
   GameManager* round = gameManager.get();
-  if (round && round->pauseButton) round->pauseButton->SetTrigger("out");
+  if (round) round->pause.HideButton();
   Haptics& haptics = engine().System<Haptics>();
   if (round) round->HitShake();
   if (deathType == DeathType::EatenDeath) {
@@ -244,7 +244,7 @@ void PlayerControllerBase::Death(DeathType deathType) {
     if (round) round->DangerShake(false);
   }
   EyeDies();
-  if (round && round->levelManager) round->levelManager->invertCountDown = false;
+  if (round && round->levelManager) round->levelManager->PauseInvert();
   if (round) round->ShowRevivePanel(deathType);
 }
 

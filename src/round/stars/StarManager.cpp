@@ -84,7 +84,7 @@ void StarManager::PlayExplosionSound() {
   }
   if (!gameManager) return;
   const int level = gameManager->levelManager ? gameManager->levelManager->CurrentLevel() : 0;
-  gameManager->AddScore(GameManager::STAR_POINT * (level + 1));
+  gameManager->AddScore(gameManager->score.STAR_POINT() * (level + 1));
 }
 
 void StarManager::DestroyMe() {

@@ -65,21 +65,23 @@ Button& CaptionedButton(Scene& scene, GameObject& parent, const std::string& nam
 }
 
 // The banner that names each level as it starts, and the last wave.
-void BuildLevelTitle(Scene& scene, GameObject& canvas, LevelManager& levels) {
+LevelBanner::Wiring BuildLevelTitle(Scene& scene, GameObject& canvas) {
   GameObject& banner = Widget(scene, canvas, "Level Title", Vec2(0.0f, 420.0f), Vec2(760.0f, 180.0f));
   banner.AddComponent<Image>().sprite = "panel";
-  levels.levelTitleText = Label(scene, banner, "Text", Vec2(0.0f), Vec2(720.0f, 160.0f), "", 72);
-  levels.levelTitleAnimator = banner.AddComponent<Animator>(AnimatorAsset("popup_panel.json"));
+  LevelBanner::Wiring title;
+  title.levelTitleText = Label(scene, banner, "Text", Vec2(0.0f), Vec2(720.0f, 160.0f), "", 72);
+  title.levelTitleAnimator = banner.AddComponent<Animator>(AnimatorAsset("popup_panel.json"));
   banner.SetActive(false);
+  return title;
 }
 
-void BuildSkipLevelButton(Scene& scene, GameObject& canvas, LevelManager& levels) {
+GameObject& BuildSkipLevelButton(Scene& scene, GameObject& canvas, LevelManager& levels) {
   GameObject& object = Widget(scene, canvas, "Skip Level", Vec2(-380.0f, 860.0f), Vec2(220.0f, 90.0f));
   object.AddComponent<Image>().sprite = "button";
   object.AddComponent<Button>().onClick.AddCall(levels, "SkipLevel");
   Label(scene, object, "Caption", Vec2(0.0f), Vec2(220.0f, 90.0f), ">>", 44);
   object.SetActive(false);
-  levels.skipLevelButton = object;
+  return object;
 }
 
 // The answers close the panel through the review logic; in a round they also let the
@@ -161,26 +163,29 @@ LevelContent BuildLevelContent(Scene& scene, const std::filesystem::path& design
   return content;
 }
 
-void SetUpLevelManager(Scene& scene, LevelManager& levels, GameManager& round,
-                       const std::filesystem::path& designedLevels) {
+void SetUpLevelManager(Scene& scene, LevelManager& levels, GameManager& round, GameObject* rateReviewPanel,
+                       const std::filesystem::path& designedLevels, const RoundPacingDef& pacing,
+                       const ScoringDef& scoring) {
   LevelContent content = BuildLevelContent(scene, designedLevels);
-  levels.enemyPrefabs = std::move(content.enemyPrefabs);
-  levels.starPrefab = content.starPrefab;
-  levels.pointIndicator = content.pointIndicator;
-  levels.cloudSpawnPoints = std::move(content.cloudSpawnPoints);
-  levels.treeSpawnPoints = std::move(content.treeSpawnPoints);
-  levels.Levels = std::move(content.levels);
-  levels.gameManager = round;
+  LevelManager::Wiring wiring;
+  wiring.gameManager = round;
+  wiring.enemyPrefabs = std::move(content.enemyPrefabs);
+  wiring.stars = {content.starPrefab, content.pointIndicator};
+  wiring.spawnPoints = {std::move(content.cloudSpawnPoints), std::move(content.treeSpawnPoints)};
+  wiring.Levels = std::move(content.levels);
+  wiring.pacing = pacing;
+  wiring.scoring = scoring;
 
   GameObject& canvas = scene.CreateObject("Level Canvas");
   canvas.AddComponent<Canvas>().drawLayer = RoundLayer::Banners;
-  BuildLevelTitle(scene, canvas, levels);
-  BuildSkipLevelButton(scene, canvas, levels);
-  if (GameObject* panel = round.rateReviewPanel.get()) {
-    BuildRateReviewPanel(scene, *panel, levels, round);
+  wiring.banner = BuildLevelTitle(scene, canvas);
+  wiring.skipLevelButton = BuildSkipLevelButton(scene, canvas, levels);
+  if (rateReviewPanel) {
+    BuildRateReviewPanel(scene, *rateReviewPanel, levels, round);
   } else {
     Log::Warning("scene \"", scene.name(), "\": no rating panel; a rating request would leave the round paused");
   }
+  levels.Wire(std::move(wiring));
 }
 
 }  // namespace qm

@@ -14,6 +14,8 @@ namespace qm {
 class GameManager;
 class LevelManager;
 class Scene;
+struct RoundPacingDef;
+struct ScoringDef;
 
 struct LevelContent {
   std::vector<Ref<GameObject>> enemyPrefabs;  // kEnemyTypeCount templates, by kind
@@ -35,10 +37,12 @@ std::vector<LevelClass> LoadDesignedLevels(const std::filesystem::path& file);
 // reads the table.
 LevelContent BuildLevelContent(Scene& scene, const std::filesystem::path& designedLevels);
 
-// Everything above handed to the level manager, plus its level banner, the god-mode skip
-// button and the controls of the round's rating panel (each answer but "rate now" resumes
-// the round and goes on to the next level; so does the done button after rating).
-void SetUpLevelManager(Scene& scene, LevelManager& levels, GameManager& round,
-                       const std::filesystem::path& designedLevels);
+// Everything above handed to the level manager in one wiring, with the round's pacing and
+// scoring, its level banner, the god-mode skip button and the controls of the round's
+// rating panel (each answer but "rate now" resumes the round and goes on to the next level;
+// so does the done button after rating).
+void SetUpLevelManager(Scene& scene, LevelManager& levels, GameManager& round, GameObject* rateReviewPanel,
+                       const std::filesystem::path& designedLevels, const RoundPacingDef& pacing,
+                       const ScoringDef& scoring);
 
 }  // namespace qm

@@ -23,6 +23,7 @@
 #include "platform/ui/widgets/Text.h"
 #include "round/AudioManager.h"
 #include "round/CameraController.h"
+#include "round/catalogue/CatalogueView.h"
 #include "round/GameManager.h"
 #include "round/head/EnergyBarController.h"
 #include "round/head/HeadTemplates.h"
@@ -31,6 +32,8 @@
 #include "round/hud/Toast.h"
 #include "round/LevelManager.h"
 #include "round/results/GameOverScript.h"
+#include "round/tuning/RoundPacingDef.h"
+#include "round/tuning/ScoringDef.h"
 #include "scenes/level/LevelManagerSetup.h"
 #include "scenes/level/LevelScenePanels.h"
 #include "scenes/level/LevelSceneTunables.h"
@@ -60,7 +63,7 @@ void BuildBackdrop(Scene& scene) {
   AddBackdropLayer(scene, "Ground", "ground_line", Vec3(0.0f), Vec3(26.0f, 1.0f, 1.0f), -5);
 }
 
-Camera& BuildCamera(Scene& scene, GameManager& round, const LevelSceneTunables& tunables) {
+Camera& BuildCamera(Scene& scene, GameManager::Wiring& wiring, const LevelSceneTunables& tunables) {
   const LevelSceneTunables::CameraValues& values = tunables.camera;
   GameObject& rig = scene.CreateObject("Camera Rig");
   rig.transform().localPosition = values.startPosition;
@@ -83,9 +86,9 @@ Camera& BuildCamera(Scene& scene, GameManager& round, const LevelSceneTunables& 
   follow.cameraMotionSpeed = values.cameraMotionSpeed;
   follow.cameraRotationSpeed = values.cameraRotationSpeed;
 
-  round.gameCamera = camera;
-  round.vignetteEffect = vignette;
-  round.cameraController = follow;
+  wiring.gameCamera = camera;
+  wiring.vignetteEffect = vignette;
+  wiring.head.cameraController = follow;
   return camera;
 }
 
@@ -99,7 +102,7 @@ AudioSource& AddSource(Scene& scene, GameObject& parent, const char* name, const
   return source;
 }
 
-void BuildAudio(Scene& scene, GameManager& round) {
+void BuildAudio(Scene& scene, GameManager& round, GameManager::Wiring& wiring) {
   SoundLibrary& sounds = scene.engine().System<AudioMixer>().sounds();
   GameObject& object = scene.CreateObject("Audio Manager");
   AudioManager& audio = object.AddComponent<AudioManager>();
@@ -108,7 +111,7 @@ void BuildAudio(Scene& scene, GameManager& round) {
       AddSource(scene, object, "Invert Music", "Invert Music", sounds.Get("invert_music"), false);
   audio.sfxAudioSource = AddSource(scene, object, "Sound Effects", "Game SFX", nullptr, false);
   audio.gameManager = round;
-  round.audioManager = audio;
+  wiring.audioManager = audio;
 }
 
 GameObject& BuildCanvas(Scene& scene, const char* name, bool world, Camera& camera, DrawLayer layer) {
@@ -137,25 +140,25 @@ void GiveHeadItsEyes(GameObject& head) {
   eyes.AddComponent<AnimationCustomEvents>().eyesAnimator = animator;
 }
 
-void BuildTemplates(Scene& scene, GameManager& round) {
+void BuildTemplates(Scene& scene, GameManager& round, GameManager::Wiring& wiring) {
   BuildHeadTemplates(scene);
   BuildFollowerTemplates(scene);
   for (int i = 0; i < kHeadCount; ++i) {
     GameObject* head = scene.FindTemplate(HeadTemplateName(static_cast<CharacterNames>(i)));
     if (!head) Log::Error("scene \"Level\": no head template \"", HeadTemplateName(static_cast<CharacterNames>(i)), "\"");
     else GiveHeadItsEyes(*head);
-    round.playerPrefabs.emplace_back(head);
+    wiring.head.playerPrefabs.emplace_back(head);
   }
   ItemManager& items = CreateItemManager(scene);
   items.gameManager = round;
-  round.itemManager = items;
+  wiring.itemManager = items;
 
   auto hole = GameObject::CreateTemplate("Paper Hole");
   hole->transform().localScale = Vec3(1.4f, 1.4f, 1.0f);
   SpriteRenderer& torn = hole->AddComponent<SpriteRenderer>("particle_dot");
   torn.color = Vec4(0.12f, 0.1f, 0.08f, 1.0f);
   torn.sortingOrder = 4;
-  round.paperHolePrefab = scene.AddTemplate(std::move(hole));
+  wiring.results.paperHolePrefab = scene.AddTemplate(std::move(hole));
 
   auto bonus = GameObject::CreateTemplate("Bonus Score Text");
   RectTransform::Of(*bonus).sizeDelta = Vec2(240.0f, 80.0f);
@@ -165,7 +168,7 @@ void BuildTemplates(Scene& scene, GameManager& round) {
   text.alignment = TextAnchor::MiddleCenter;
   bonus->AddComponent<Animator>(AnimatorAsset("bonus_text.json"));
   scene.AddTemplate(std::move(bonus));
-  round.bonusScoreText = text;
+  wiring.score.bonusScoreText = text;
 }
 
 }  // namespace
@@ -189,53 +192,59 @@ void BuildLevelScene(Scene& scene, const LaunchSettings& settings) {
   }
 }
 
-void BuildLevelScene(Scene& scene, const LevelSceneTunables& tunables) { BuildRound(scene, tunables, true); }
+void BuildLevelScene(Scene& scene, const LevelSceneTunables& tunables) { BuildRound(scene, tunables, false); }
 
-GameManager& BuildRound(Scene& scene, const LevelSceneTunables& tunables, bool withLevels) {
+GameManager& BuildRound(Scene& scene, const LevelSceneTunables& tunables, bool tutorial) {
   using namespace level_scene;
   BuildBackdrop(scene);
   GameManager& round = scene.CreateObject("Game Manager").AddComponent<GameManager>();
-  round.interstitialAdsInterval = tunables.interstitialAdsInterval;
-  round.interstitialAdsMinLevelToShow = tunables.interstitialAdsMinLevelToShow;
-  round.reviveTime = tunables.reviveTime;
-  BuildTemplates(scene, round);
+  GameManager::Wiring wiring;
+  wiring.isTutorial = tutorial;
+  wiring.adverts = {tunables.interstitialAdsInterval, tunables.interstitialAdsMinLevelToShow};
+  wiring.revive.reviveTime = tunables.reviveTime;
+  wiring.scoring = LoadScoringDef(ScoringDefFile());
+  wiring.pacing = LoadRoundPacingDef(RoundPacingDefFile());
+  BuildTemplates(scene, round, wiring);
 
   LevelManager* levels = nullptr;
-  if (withLevels) {
+  if (!tutorial) {
     levels = &scene.CreateObject("Level Manager").AddComponent<LevelManager>();
-    levels->gameManager = round;
-    round.levelManager = *levels;
+    wiring.levelManager = *levels;
   }
 
-  Camera& camera = BuildCamera(scene, round, tunables);
-  BuildAudio(scene, round);
+  Camera& camera = BuildCamera(scene, wiring, tunables);
+  BuildAudio(scene, round, wiring);
 
   EnergyBarController& bar = CreateEnergyBar(scene);
   bar.offset = tunables.energyBar.offset;
   bar.damping = tunables.energyBar.damping;
   if (Canvas* own = bar.gameObject().GetComponent<Canvas>()) own->worldCamera = camera;
-  round.energyBarController = bar;
+  wiring.head.energyBarController = bar;
 
   // One canvas per layer of the round's screen, bottom first (see RoundLayers.h).
-  round.worldCanvas = BuildCanvas(scene, "World Canvas", true, camera, RoundLayer::FieldEffects);
+  wiring.score.worldCanvas = BuildCanvas(scene, "World Canvas", true, camera, RoundLayer::FieldEffects);
   GameObject& roundUI = BuildCanvas(scene, "Round UI Canvas", false, camera, RoundLayer::RoundUI);
-  BuildScore(scene, roundUI, round);
-  BuildPauseButton(scene, roundUI, round);
+  BuildScore(scene, roundUI, wiring.score);
+  BuildPauseButton(scene, roundUI, round, wiring.pause);
   GameObject& banners = BuildCanvas(scene, "Banner Canvas", false, camera, RoundLayer::Banners);
-  BuildNotification(scene, banners, round);
+  BuildNotification(scene, banners, wiring.banner);
   GameObject& popups = BuildCanvas(scene, "Popup Canvas", false, camera, RoundLayer::Popups);
-  BuildCataloguePopup(scene, popups, round);
-  round.rateReviewPanel = BuildRateReviewPopup(scene, popups);
+  wiring.cataloguePanel = BuildCataloguePopup(scene, popups, round);
+  wiring.rateReviewPanel = BuildRateReviewPopup(scene, popups);
   Toast& toast = BuildToast(scene, popups);  // last: a message shows over the popups too
   // The pause and results panels stand in the world beside the head; the revive offer on the screen.
   GameObject& worldPanels = BuildCanvas(scene, "Panel World Canvas", true, camera, RoundLayer::Panels);
-  BuildPausePanel(scene, worldPanels, round);
-  round.gameoverPanelLeft = BuildResultsPanel(scene, worldPanels, round, toast, "Results Left", -1.0f);
-  round.gameoverPanelRight = BuildResultsPanel(scene, worldPanels, round, toast, "Results Right", 1.0f);
+  BuildPausePanel(scene, worldPanels, round, wiring.pause);
+  wiring.results.gameoverPanelLeft = BuildResultsPanel(scene, worldPanels, round, toast, "Results Left", -1.0f);
+  wiring.results.gameoverPanelRight = BuildResultsPanel(scene, worldPanels, round, toast, "Results Right", 1.0f);
   GameObject& screenPanels = BuildCanvas(scene, "Panel Canvas", false, camera, RoundLayer::Panels);
-  BuildRevivePanel(scene, screenPanels, round, tunables.reviveTime);
-  if (levels) SetUpLevelManager(scene, *levels, round, DesignedLevelsFile());
-  BuildLoadingCurtain(scene, BuildCanvas(scene, "Curtain Canvas", false, camera, RoundLayer::Curtain), round);
+  BuildRevivePanel(scene, screenPanels, round, wiring.revive);
+  if (levels) {
+    SetUpLevelManager(scene, *levels, round, wiring.rateReviewPanel.get(), DesignedLevelsFile(), wiring.pacing,
+                      wiring.scoring);
+  }
+  BuildLoadingCurtain(scene, BuildCanvas(scene, "Curtain Canvas", false, camera, RoundLayer::Curtain), wiring.exit);
+  round.Wire(std::move(wiring));
   return round;
 }
 

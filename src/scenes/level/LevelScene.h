@@ -17,7 +17,8 @@ inline constexpr const char* kLevelSceneName = "Level";
 // first gets the services registry for the launch's store target.
 void BuildLevelScene(Scene& scene, const LaunchSettings& settings);
 void BuildLevelScene(Scene& scene, const LevelSceneTunables& tunables);
-// The round and its screens; without levels there is no level manager (the tutorial's round).
-GameManager& BuildRound(Scene& scene, const LevelSceneTunables& tunables, bool withLevels);
+// The round and its screens, wired in one go; the tutorial's round has no level manager.
+// Reads assets/round/scoring.json and pacing.json.
+GameManager& BuildRound(Scene& scene, const LevelSceneTunables& tunables, bool tutorial);
 
 }  // namespace qm

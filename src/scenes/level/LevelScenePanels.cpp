@@ -95,27 +95,27 @@ Animator& AddPanelAnimator(GameObject& object, const char* controllerFile) {
   return animator;
 }
 
-void BuildScore(Scene& scene, GameObject& screen, GameManager& round) {
+void BuildScore(Scene& scene, GameObject& screen, RoundScore::Wiring& wiring) {
   GameObject& display = Widget(scene, screen, "Score Display", Vec2(0.0f, 840.0f), Vec2(600.0f, 160.0f));
   Text& score = Label(scene, display, "Score", Vec2(0.0f), Vec2(600.0f, 120.0f), "0", 96);
-  round.playerScoreText = score;
-  round.playerScoreAnimator = AddPanelAnimator(score.gameObject(), "score_blink.json");
+  wiring.playerScoreText = score;
+  wiring.playerScoreAnimator = AddPanelAnimator(score.gameObject(), "score_blink.json");
 
   GameObject& badge = Widget(scene, display, "Best Badge", Vec2(0.0f, -90.0f), Vec2(300.0f, 60.0f));
   PhraseLabel(scene, badge, "New Best", Vec2(0.0f), Vec2(300.0f, 60.0f), "Game/Game Over/New Best", 40)
       .gameObject()
       .SetActive(false);
-  round.playerScoreSubAnimator = AddPanelAnimator(badge, "score.json");
+  wiring.playerScoreSubAnimator = AddPanelAnimator(badge, "score.json");
 }
 
-void BuildPauseButton(Scene& scene, GameObject& screen, GameManager& round) {
+void BuildPauseButton(Scene& scene, GameObject& screen, GameManager& round, RoundPause::Wiring& wiring) {
   GameObject& object = Widget(scene, screen, "Pause Button", Vec2(430.0f, 850.0f), Vec2(140.0f, 140.0f));
   object.AddComponent<Image>().sprite = "pause_button";
   object.AddComponent<Button>().onClick.AddCall(round, "pauseGame");
-  round.pauseButton = AddPanelAnimator(object, "pause_button.json");
+  wiring.pauseButton = AddPanelAnimator(object, "pause_button.json");
 }
 
-void BuildPausePanel(Scene& scene, GameObject& world, GameManager& round) {
+void BuildPausePanel(Scene& scene, GameObject& world, GameManager& round, RoundPause::Wiring& wiring) {
   // The sheet's drawn border lies 7 % inside its rectangle and its top edge line 12 % down:
   // the title sits under that line and the buttons inside the border.
   GameObject& panel = Widget(scene, world, "Pause Panel", Vec2(0.0f, 500.0f), Vec2(380.0f, 500.0f));
@@ -129,22 +129,22 @@ void BuildPausePanel(Scene& scene, GameObject& world, GameManager& round) {
   NamedButton(scene, panel, "Menu Button", Vec2(0.0f, -140.0f), Vec2(280.0f, 76.0f), "Game/Pause/Menu",
               round, "GoToMainMenu");
   panel.SetActive(false);
-  round.pausePanel = panel;
+  wiring.pausePanel = panel;
 }
 
-void BuildRevivePanel(Scene& scene, GameObject& screen, GameManager& round, int reviveTime) {
+void BuildRevivePanel(Scene& scene, GameObject& screen, GameManager& round, ReviveOffer::Wiring& wiring) {
   GameObject& panel = Widget(scene, screen, "Revive Panel", Vec2(0.0f, 100.0f), Vec2(800.0f, 700.0f));
   panel.AddComponent<Image>().sprite = "panel";
   AddPanelAnimator(panel, "popup_panel.json");
   PhraseLabel(scene, panel, "Title", Vec2(0.0f, 200.0f), Vec2(680.0f, 100.0f), "Game/Revive/Title", 52);
-  round.reviveTimerText =
-      Label(scene, panel, "Revive Timer", Vec2(0.0f, 60.0f), Vec2(200.0f, 160.0f), std::to_string(reviveTime), 140);
-  round.reviveButton = NamedButton(scene, panel, "Revive Button", Vec2(0.0f, -100.0f), Vec2(460.0f, 120.0f),
-                                   "Game/Revive/Revive", round, "Revive");
+  wiring.reviveTimerText = Label(scene, panel, "Revive Timer", Vec2(0.0f, 60.0f), Vec2(200.0f, 160.0f),
+                                 std::to_string(wiring.reviveTime), 140);
+  wiring.reviveButton = NamedButton(scene, panel, "Revive Button", Vec2(0.0f, -100.0f), Vec2(460.0f, 120.0f),
+                                    "Game/Revive/Revive", round, "Revive");
   NamedButton(scene, panel, "Skip Button", Vec2(0.0f, -225.0f), Vec2(300.0f, 90.0f), "Game/Revive/Skip",
               round, "SkipRevive");
   panel.SetActive(false);
-  round.revivePanel = panel;
+  wiring.revivePanel = panel;
 }
 
 GameOverScript& BuildResultsPanel(Scene& scene, GameObject& world, GameManager& round, Toast& toast,
@@ -206,12 +206,12 @@ GameOverScript& BuildResultsPanel(Scene& scene, GameObject& world, GameManager& 
   return results;
 }
 
-void BuildNotification(Scene& scene, GameObject& screen, GameManager& round) {
+void BuildNotification(Scene& scene, GameObject& screen, NotificationBanner::Wiring& wiring) {
   GameObject& banner = Widget(scene, screen, "Notification", Vec2(0.0f, 620.0f), Vec2(700.0f, 150.0f));
   banner.AddComponent<Image>().sprite = "panel";
-  round.mysteryBoxNotificationAnimator = AddPanelAnimator(banner, "popup_panel.json");
-  round.mysteryBoxItemImage = Picture(scene, banner, "Icon", Vec2(-260.0f, 0.0f), Vec2(110.0f, 110.0f), "star");
-  round.mysteryBoxItemText = Label(scene, banner, "Text", Vec2(60.0f, 0.0f), Vec2(520.0f, 120.0f), "", 48);
+  wiring.mysteryBoxNotificationAnimator = AddPanelAnimator(banner, "popup_panel.json");
+  wiring.mysteryBoxItemImage = Picture(scene, banner, "Icon", Vec2(-260.0f, 0.0f), Vec2(110.0f, 110.0f), "star");
+  wiring.mysteryBoxItemText = Label(scene, banner, "Text", Vec2(60.0f, 0.0f), Vec2(520.0f, 120.0f), "", 48);
   banner.SetActive(false);
 }
 
@@ -258,7 +258,6 @@ CatalogueView& BuildCataloguePopup(Scene& scene, GameObject& screen, GameManager
   NamedButton(scene, page, "Close Button", Vec2(0.0f, -560.0f), Vec2(360.0f, 100.0f), "Game/Catalogue/Got It",
               view, "Hide");
   popup.SetActive(false);
-  round.cataloguePanel = view;
   return view;
 }
 
@@ -280,13 +279,13 @@ GameObject& BuildRateReviewPopup(Scene& scene, GameObject& screen) {
   return popup;
 }
 
-void BuildLoadingCurtain(Scene& scene, GameObject& screen, GameManager& round) {
+void BuildLoadingCurtain(Scene& scene, GameObject& screen, RoundExit::Wiring& wiring) {
   GameObject& curtain = Widget(scene, screen, "Loading Curtain", Vec2(0.0f), Vec2(1080.0f, 1920.0f));
   RectTransform& rect = RectTransform::Of(curtain);
   rect.pivot = Vec2(0.5f, 1.0f);  // it rolls up to the top of the screen
   rect.SetAnchoredPosition(Vec2(0.0f, 960.0f));
   curtain.AddComponent<Image>().sprite = "loading_curtain";
-  round.loadingImage = AddPanelAnimator(curtain, "loading_curtain.json");
+  wiring.loadingImage = AddPanelAnimator(curtain, "loading_curtain.json");
   curtain.SetActive(false);
 }
 

@@ -1,12 +1,17 @@
-// LevelScenePanels: the widgets of the scene "Level", built one panel at a time and wired
-// to the round controller: the score, the pause button and panel, the revive offer, the
-// two results panels with their head panel, the notification banner, the catalogue popup
-// and the loading curtain.
+// LevelScenePanels: the widgets of the scene "Level", built one panel at a time: the score,
+// the pause button and panel, the revive offer, the two results panels with their head
+// panel, the notification banner, the catalogue popup and the loading curtain. Each fills
+// its part of the round controller's wiring; the buttons call the round by name.
 #pragma once
 
 #include <string>
 
 #include "platform/base/Math.h"
+#include "round/exit/RoundExit.h"
+#include "round/hud/NotificationBanner.h"
+#include "round/pause/RoundPause.h"
+#include "round/revive/ReviveOffer.h"
+#include "round/scoring/RoundScore.h"
 
 namespace qm {
 
@@ -25,19 +30,20 @@ namespace level_scene {
 // while the round itself stands still.
 Animator& AddPanelAnimator(GameObject& object, const char* controllerFile);
 
-void BuildScore(Scene& scene, GameObject& screen, GameManager& round);
-void BuildPauseButton(Scene& scene, GameObject& screen, GameManager& round);
-void BuildPausePanel(Scene& scene, GameObject& world, GameManager& round);
-void BuildRevivePanel(Scene& scene, GameObject& screen, GameManager& round, int reviveTime);
+void BuildScore(Scene& scene, GameObject& screen, RoundScore::Wiring& wiring);
+void BuildPauseButton(Scene& scene, GameObject& screen, GameManager& round, RoundPause::Wiring& wiring);
+void BuildPausePanel(Scene& scene, GameObject& world, GameManager& round, RoundPause::Wiring& wiring);
+// The timer first shows the wiring's reviveTime.
+void BuildRevivePanel(Scene& scene, GameObject& screen, GameManager& round, ReviveOffer::Wiring& wiring);
 // `side` is -1 for the left panel (it opens left of the head) and +1 for the right one.
 GameOverScript& BuildResultsPanel(Scene& scene, GameObject& world, GameManager& round, Toast& toast,
                                   const std::string& name, float side);
-void BuildNotification(Scene& scene, GameObject& screen, GameManager& round);
+void BuildNotification(Scene& scene, GameObject& screen, NotificationBanner::Wiring& wiring);
 CatalogueView& BuildCataloguePopup(Scene& scene, GameObject& screen, GameManager& round);
 // The slip that says what a button did, and the shaded popup the rating request fills in.
 Toast& BuildToast(Scene& scene, GameObject& screen);
 GameObject& BuildRateReviewPopup(Scene& scene, GameObject& screen);
-void BuildLoadingCurtain(Scene& scene, GameObject& screen, GameManager& round);
+void BuildLoadingCurtain(Scene& scene, GameObject& screen, RoundExit::Wiring& wiring);
 
 }  // namespace level_scene
 }  // namespace qm
