@@ -6,6 +6,8 @@
 #include "economy/spinner/SpinnerPrizeTable.h"
 #include "enemies/EnemyTunables.h"
 #include "levels/LevelRules.h"
+#include "round/tuning/RoundPacingDef.h"
+#include "round/tuning/ScoringDef.h"
 #include "scenes/level/LevelSceneTunables.h"
 
 namespace qm::test {
@@ -55,6 +57,8 @@ const std::map<std::string, ReadEmptyFile>& AssetReaders() {
       {"levels/level_rules.json", Values(&LevelRulesTunables::Load)},
       {"round/heads.json", HeadDefaults},
       {"round/round.json", Values(&LevelSceneTunables::Load)},
+      {"round/scoring.json", Values(&LoadScoringDef)},
+      {"round/pacing.json", Values(&LoadRoundPacingDef)},
   };
   return readers;
 }

@@ -118,13 +118,13 @@ TEST_F(RoundDefFilesTest, AMistakeSparesTheRestOfTheFile) {
   EXPECT_EQ(points.robotKillPoint, 900);
 }
 
-TEST_F(RoundDefFilesTest, AnUnknownKeyIsWarnedAboutAndIgnored) {
+// A misspelt key would change nothing unseen, so it is reported like any other mistake.
+TEST_F(RoundDefFilesTest, AnUnknownKeyIsReportedAndIgnored) {
   const std::filesystem::path file = Write(R"({"starPoints": 60, "levelPoint": 900})");
   const ScoringDef points = LoadScoringDef(file);
   EXPECT_EQ(points.starPoint, ScoringDef{}.starPoint);
   EXPECT_EQ(points.levelPoint, 900);
-  EXPECT_TRUE(Logged(LogLevel::Warning, file, "\"starPoints\""));
-  EXPECT_EQ(Count(LogLevel::Error), 0) << "a stray key is not an error";
+  EXPECT_TRUE(Logged(LogLevel::Error, file, "starPoints"));
 }
 
 TEST_F(RoundDefFilesTest, AMissingFileIsLoggedAndTheBuiltInValuesAreUsed) {

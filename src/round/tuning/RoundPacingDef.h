@@ -21,6 +21,24 @@ struct RoundPacingDef {
   float lootInvertTime = 5.0f;    // a mystery box's inversion
   float lastWaveTimePerLevel = 0.5f;  // a level's inverted last wave, times the level number
 
+  template <typename Keys>
+  void Describe(Keys& keys) {
+    constexpr float kLongestWait = 60.0f;
+    // The enemies divide by the factors again when the inversion ends: never zero.
+    constexpr float kSmallestFactor = 0.05f;
+    constexpr float kLargestFactor = 10.0f;
+    keys.Number("sceneChangeDelay", sceneChangeDelay, 0.0f, kLongestWait);
+    keys.Number("levelTitleTime", levelTitleTime, 0.0f, kLongestWait);
+    keys.Number("reviewRequestDelay", reviewRequestDelay, 0.0f, kLongestWait);
+    keys.Number("waveDelay", waveDelay, 0.0f, kLongestWait);
+    keys.Number("starEatTime", starEatTime, 0.0f, kLongestWait);
+    keys.Number("reverseRunSpeedMult", reverseRunSpeedMult, kSmallestFactor, kLargestFactor);
+    keys.Number("reverseShootDelayMult", reverseShootDelayMult, kSmallestFactor, kLargestFactor);
+    keys.Number("invertStartDelay", invertStartDelay, 0.0f, kLongestWait);
+    keys.Number("lootInvertTime", lootInvertTime, 0.0f, kLongestWait);
+    keys.Number("lastWaveTimePerLevel", lastWaveTimePerLevel, 0.0f, kLongestWait);
+  }
+
   friend bool operator==(const RoundPacingDef&, const RoundPacingDef&) = default;
 };
 

@@ -26,6 +26,25 @@ struct ScoringDef {
   // The rating request waits for a level ended with at least this score.
   int reviewMinScore = 4501;
 
+  template <typename Keys>
+  void Describe(Keys& keys) {
+    constexpr int kMostPoints = 1000000;
+    constexpr int kHighestThreshold = 1000000000;
+    keys.Whole("soldierKillPoint", soldierKillPoint, 0, kMostPoints);
+    keys.Whole("assultKillPoint", assultKillPoint, 0, kMostPoints);
+    keys.Whole("sniperKillPoint", sniperKillPoint, 0, kMostPoints);
+    keys.Whole("bigKillPoint", bigKillPoint, 0, kMostPoints);
+    keys.Whole("robotKillPoint", robotKillPoint, 0, kMostPoints);
+    keys.Whole("starPoint", starPoint, 0, kMostPoints);
+    keys.Whole("levelPoint", levelPoint, 0, kMostPoints);
+    keys.Whole("hitCloudBonus", hitCloudBonus, 0, kMostPoints);
+    keys.Whole("wakeTreeBonus", wakeTreeBonus, 0, kMostPoints);
+    keys.Whole("escapeVacuumBonus", escapeVacuumBonus, 0, kMostPoints);
+    keys.Whole("reviveMinScore", reviveMinScore, 0, kHighestThreshold);
+    keys.Whole("xpPerSpinner", xpPerSpinner, 1, kHighestThreshold);  // the carried score is taken modulo it
+    keys.Whole("reviewMinScore", reviewMinScore, 0, kHighestThreshold);
+  }
+
   friend bool operator==(const ScoringDef&, const ScoringDef&) = default;
 };
 
