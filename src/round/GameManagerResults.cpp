@@ -100,9 +100,9 @@ void GameManager::Gameover() {
   if (deathType == DeathType::BulletHitDeath) {
     if (paperHolePrefab && playerController)
       scene().Instantiate(*paperHolePrefab, playerController->transform().position(), IdentityRotation());
-    Invoke("showResults", kBulletDeathResultsDelay);
+    Invoke<&GameManager::showResults>(kBulletDeathResultsDelay);
   } else {
-    Invoke("showResults", kEatenDeathResultsDelay);
+    Invoke<&GameManager::showResults>(kEatenDeathResultsDelay);
   }
   SetFollowerSpriteOrder(kFollowerSortingOrderAtGameOver);
   const int level = levelManager ? levelManager->CurrentLevel() : 0;

@@ -138,7 +138,7 @@ void LevelManager::SpawnEnemy() {
   currentEnemeies.clear();
   proirety = 0;
   enemy.reset();
-  if (enemiesInScene < PlayedLevel().startingEnemyCount) Invoke("MakeEnemy", waveDelay);
+  if (enemiesInScene < PlayedLevel().startingEnemyCount) Invoke<&LevelManager::MakeEnemy>(waveDelay);
 }
 
 // Null when the draw is refused: too many clouds or trees, or nothing to create.

@@ -90,7 +90,7 @@ void LevelManager::EndLevel() {
   StartCoroutine(HideLevelTitle(kTitleShowTime));
   const int score = gameManager ? gameManager->PlayerScore() : 0;
   if (DataStorage::LoadRateRequestStatus() || showedRateRequestInThisSession || score < kReviewMinScore) {
-    Invoke("NextLevel", kNextLevelDelay);
+    Invoke<&LevelManager::NextLevel>(kNextLevelDelay);
   } else {
     StartCoroutine(ShowReviewRequest());
   }

@@ -223,7 +223,7 @@ void BuildItemSelectionScene(Scene& scene, const LaunchSettings& settings) {
   store.warningPopup = popup;
   GameObject& wait = Label(scene, screen, "Please Wait", Vec2(0.0f), Vec2(700.0f, 120.0f),
                            Words(scene, "Item Selection/Please Wait"), 56).gameObject();
-  Animator& waitAnimator = wait.AddComponent<Animator>(AnimatorAsset(kMenuPanelController));
+  Animator& waitAnimator = wait.AddComponent<Animator>(AnimatorAsset("please_wait.json"));
   waitAnimator.unscaledTime = true;
   wait.SetActive(false);
   store.pleaseWait = waitAnimator;

@@ -43,7 +43,7 @@ void AirPlaneRocket::MissileStart() {
   if (!HeadPosition(head)) return;
   MissileRotation = MissileMovment::AimRotation(transform().position(), head);
   startRotate = true;
-  if (type == MissileType::Follow && followRate < maxFollowRate) Invoke("MissileStart", kFollowEvery);
+  if (type == MissileType::Follow && followRate < maxFollowRate) Invoke<&AirPlaneRocket::MissileStart>(kFollowEvery);
 }
 
 void AirPlaneRocket::UpdateProjectile() {

@@ -21,7 +21,7 @@ void MissileMovment::initBullet(int missileType, EnemyAIBase* owner) {
   shooter = owner;
   type = missileType;
   bulletSpeed += random().Range(1.0f, 3.0f);
-  Invoke("MissileStart", random().Range(0.2f, 0.5f));
+  Invoke<&MissileMovment::MissileStart>(random().Range(0.2f, 0.5f));
 }
 
 bool MissileMovment::HeadPosition(Vec3& position) const {
@@ -45,7 +45,7 @@ void MissileMovment::MissileStart() {
   startRotate = true;
   switch (static_cast<MissileType>(type)) {
     case MissileType::Follow:
-      if (followRate < maxFollowRate) Invoke("MissileStart", kFollowEvery);
+      if (followRate < maxFollowRate) Invoke<&MissileMovment::MissileStart>(kFollowEvery);
       break;
     case MissileType::StraightRandom:
       TurnTarget(random().Range(negativeXrate, positiveXrate));
@@ -55,7 +55,7 @@ void MissileMovment::MissileStart() {
       RotateSpeed = 16.0f;
       break;
     case MissileType::SinPatern:
-      Invoke("SinPatern", kZigZagStart);
+      Invoke<&MissileMovment::SinPatern>(kZigZagStart);
       RotateSpeed = 10.0f;
       bulletSpeed = 5.0f;
       break;
@@ -68,14 +68,14 @@ void MissileMovment::TurnTarget(float degrees) { MissileRotation = MissileRotati
 
 void MissileMovment::extraRandom() {
   TurnTarget(random().Range(-kWobble, kWobble));
-  Invoke("extraRandom", kWobbleEvery);
+  Invoke<&MissileMovment::extraRandom>(kWobbleEvery);
 }
 
 void MissileMovment::SinPatern() {
   TurnTarget(missiledirect <= 0 ? kZigZag : -kZigZag);
   missiledirect += 1;
   if (missiledirect >= 2) missiledirect = 0;
-  Invoke("SinPatern", kZigZagEvery);
+  Invoke<&MissileMovment::SinPatern>(kZigZagEvery);
 }
 
 void MissileMovment::UpdateProjectile() {

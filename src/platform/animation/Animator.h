@@ -63,6 +63,7 @@ class Animator : public ComponentOf<Animator> {
 
   void OnEnable() override;
   void OnDisable() override;
+  void ListNamedCalls(NamedCallList& calls) const override;
 
  private:
   void ResetParameters();

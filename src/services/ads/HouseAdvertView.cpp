@@ -45,7 +45,7 @@ HouseAdvertView& HouseAdvertView::Build(Scene& scene, GameObject& canvas) {
 
   GameObject& sheet = Widget(scene, card, "Sheet", Vec2(0.0f, -20.0f), Vec2(900.0f, 1380.0f));
   sheet.AddComponent<Image>().sprite = "panel";
-  sheet.AddComponent<Button>().onClick.AddCall(view, "ClickCard");
+  sheet.AddComponent<Button>().onClick.AddCall<&HouseAdvertView::ClickCard>(view);
   Decoration(scene, sheet, "Ribbon", Vec2(0.0f, 560.0f), Vec2(640.0f, 240.0f), "advert_ribbon");
   view.kindText = Label(scene, sheet, "Kind", Vec2(0.0f, 560.0f), Vec2(420.0f, 70.0f), "", 40);
   view.picture = Decoration(scene, sheet, "Picture", Vec2(0.0f, 170.0f), Vec2(560.0f, 560.0f), "advert_spinner");
@@ -55,7 +55,7 @@ HouseAdvertView& HouseAdvertView::Build(Scene& scene, GameObject& canvas) {
 
   Text* caption = nullptr;
   Button& control = CaptionButton(scene, card, "Control", Vec2(330.0f, 800.0f), Vec2(300.0f, 110.0f), caption);
-  control.onClick.AddCall(view, "UseControl");
+  control.onClick.AddCall<&HouseAdvertView::UseControl>(view);
   view.controlButton = control.gameObject();
   view.controlText = *caption;
   card.SetActive(false);

@@ -45,7 +45,7 @@ Panel BuildPanel(Scene& scene, GameObject& canvas, GameServiceViews& views, cons
   scroll.content = RectTransform::Of(rows);
   Text* caption = nullptr;
   CaptionButton(scene, sheet, "Back Button", Vec2(0.0f, -700.0f), Vec2(340.0f, 110.0f), caption)
-      .onClick.AddCall(views, "Close");
+      .onClick.AddCall<&GameServiceViews::Close>(views);
   caption->gameObject().name = "Back";
   shade.SetActive(false);
   return {&shade, &rows};
