@@ -51,18 +51,17 @@ class SceneCheck {
 
   void CheckCall(const NamedCall& call, const GameObject& object, std::string_view prefix) {
     if (call.kind == NamedCall::Kind::AnimationEvent) {
-      if (call.object && ObjectAnswers(*call.object, call.name)) return;
+      if (!call.object || ObjectAnswers(*call.object, call.name)) return;
       const std::string what = "animation event \"" + std::string(call.name) + "\" of clip \"" +
                                std::string(call.part) + "\" (controller " + std::string(call.source) + ")";
       if (!eventsReported_.insert(what).second) return;  // one line for all objects sharing the controller
       Report(object, prefix, what + " reaches no operation of the object's components");
       return;
     }
-    if (call.receiver && Answers(*call.receiver, call.name)) return;
-    const std::string target = call.receiver && call.receiver->hasGameObject() ? call.receiver->gameObject().name : "nothing";
+    if (!call.receiver || Answers(*call.receiver, call.name)) return;
     Report(object, prefix,
-           "its " + std::string(call.source) + " calls \"" + std::string(call.name) + "\" on " + target +
-               ", whose component does not list that operation");
+           "its " + std::string(call.source) + " calls \"" + std::string(call.name) + "\" on " +
+               call.receiver->gameObject().name + ", whose component does not list that operation");
   }
 
   void Report(const GameObject& object, std::string_view prefix, const std::string& what) {

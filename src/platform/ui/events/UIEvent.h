@@ -61,10 +61,12 @@ class UIEvent {
     if (const std::string* name = NamedMember<Member>::NameIn(target)) AddCall(target, *name, std::move(arg));
   }
 
-  // The calls by name, for the check of the scene; `which` names the event ("onClick").
+  // The calls by name, for the check of the scene; `which` names the event ("onClick"). A call
+  // whose target is gone is left out: it is dropped when the event fires.
   void ListCalls(NamedCallList& list, std::string_view which) const {
     for (const Call& call : calls_)
-      list.Add({NamedCall::Kind::WidgetCall, call.method, call.target.get(), nullptr, which, {}});
+      if (const Component* target = call.target.get())
+        list.Add({NamedCall::Kind::WidgetCall, call.method, target, nullptr, which, {}});
   }
 
   bool HasListeners() const { return !calls_.empty() || !listeners_.empty(); }
