@@ -79,10 +79,12 @@ class Component : public Object {
   // Methods() lists the member under; they survive deactivation, not destruction.
   template <auto Member>
   void Invoke(float delay) {
+    static_assert(NamedMember<Member>::kTakesNothing, "a scheduled call passes no argument");
     Schedule(NamedMember<Member>::NameIn(*this), delay, 0.0f);
   }
   template <auto Member>
   void InvokeRepeating(float delay, float repeatEvery) {
+    static_assert(NamedMember<Member>::kTakesNothing, "a scheduled call passes no argument");
     Schedule(NamedMember<Member>::NameIn(*this), delay, repeatEvery);
   }
   template <auto Member>

@@ -41,12 +41,14 @@ struct MemberOf;
 template <typename R, typename C, typename... Args>
 struct MemberOf<R (C::*)(Args...)> {
   using Class = C;
+  static constexpr bool kTakesNothing = sizeof...(Args) == 0;
 };
 
 template <auto Member>
 class NamedMember {
  public:
   using Class = typename MemberOf<decltype(Member)>::Class;
+  static constexpr bool kTakesNothing = MemberOf<decltype(Member)>::kTakesNothing;
   static_assert(std::is_base_of_v<Component, Class>, "only a component's members are called by name");
 
   // The member's name in `target`'s table; null, after logging, when the table lacks it.
