@@ -74,9 +74,9 @@ void GameManager::Gameover() {
   roundEnded_ = true;
   if (deathType == DeathType::BulletHitDeath) {
     if (playerController) results.TearPaper(scene(), playerController->transform().position());
-    Invoke("showResults", kBulletDeathResultsDelay);
+    Invoke<&GameManager::showResults>(kBulletDeathResultsDelay);
   } else {
-    Invoke("showResults", kEatenDeathResultsDelay);
+    Invoke<&GameManager::showResults>(kEatenDeathResultsDelay);
   }
   spawner.DrawFollowerOverResults();
   Analytics::CustomEvent("Level Failed", {{"Level", LevelReached()}, {"Score", score.playerScore}});

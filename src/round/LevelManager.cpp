@@ -133,7 +133,7 @@ void LevelManager::SpawnEnemy() {
   if (IsCloud(kind)) spawnPoints.PlaceCloud(*placed, random());
 
   draw.Reset();
-  if (enemiesInScene < PlayedLevel().startingEnemyCount) Invoke("MakeEnemy", waveDelay);
+  if (enemiesInScene < PlayedLevel().startingEnemyCount) Invoke<&LevelManager::MakeEnemy>(waveDelay);
 }
 
 // Null when the draw is refused: too many clouds or trees, or nothing to create.

@@ -61,7 +61,7 @@ void LevelManager::EndLevel() {
   StartCoroutine(HideLevelTitle(levelTitleTime_));
   const int score = gameManager ? gameManager->PlayerScore() : 0;
   if (DataStorage::LoadRateRequestStatus() || showedRateRequestInThisSession || score < reviewMinScore_) {
-    Invoke("NextLevel", kNextLevelDelay);
+    Invoke<&LevelManager::NextLevel>(kNextLevelDelay);
   } else {
     StartCoroutine(ShowReviewRequest());
   }

@@ -223,7 +223,7 @@ void BuildItemSelectionScene(Scene& scene, const LaunchSettings& settings) {
   manager.warningPopup = popup;
   store.warningPopup = popup;
   GameObject& wait = Label(scene, screen, layout["Please Wait"], Words(scene, "Item Selection/Please Wait")).gameObject();
-  Animator& waitAnimator = wait.AddComponent<Animator>(AnimatorAsset(kMenuPanelController));
+  Animator& waitAnimator = wait.AddComponent<Animator>(AnimatorAsset("please_wait.json"));
   waitAnimator.unscaledTime = true;
   wait.SetActive(false);
   store.pleaseWait = waitAnimator;

@@ -18,6 +18,7 @@
 #include "platform/engine/Scene.h"
 #include "services/ads/DaridEzerAdsPlugin.h"
 #include "services/ads/EmptyAdsPlugin.h"
+#include "services/notifications/PushNotificationInitializer.h"
 #include "services/rating/StoreRatingPlugins.h"
 #include "services/social/EmptySocialPlugin.h"
 #include "services/social/GooglePlaySocialPlugin.h"
@@ -48,14 +49,9 @@ bool HasGameService(TargetAppstore target) {
 // The start-up scene's local-notification object starts its schedule (a timed routine).
 void StartLocalNotifications(Scene* scene) {
   GameObject* object = scene ? scene->Find("PushNotificationInitializer") : nullptr;
-  if (object) {
-    for (Component* component : object->GetComponents<Component>()) {
-      const MethodTable* methods = component->Methods();
-      if (methods && methods->Has("InitializePushNotification")) {
-        component->Invoke("InitializePushNotification", 0.0f);
-        return;
-      }
-    }
+  if (auto* notifications = object ? object->GetComponent<PushNotificationInitializer>() : nullptr) {
+    notifications->Invoke<&PushNotificationInitializer::InitializePushNotification>(0.0f);
+    return;
   }
   Log::Warning("plugin manager: no PushNotificationInitializer in the start-up scene; local notifications not started");
 }

@@ -227,13 +227,13 @@ TEST_F(GroundCycleTest, BigSoldierFiresAlongItsGunAsDrawnNotAtTheHead) {
     big.bulletSpawnPoint->transform().localRotation = RotationZ(c.gunDegrees);
     WalkSpeedController& relay = big.gameObject().AddComponent<WalkSpeedController>();
     relay.AIScript = big;
-    ASSERT_TRUE(big.gameObject().SendMessage("Shoot"));  // the animation's shot
+    ASSERT_TRUE(big.gameObject().SendMessage(MessageName("Shoot")));  // the animation's shot
     std::vector<ProjectileBase*> shots = All<ProjectileBase>();
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_NEAR(glm::dot(shots[0]->transform().up(), c.barrel), 1.0f, 1e-4f);
-    big.gameObject().SendMessage("SetMove");
+    big.gameObject().SendMessage(MessageName("SetMove"));
     EXPECT_NEAR(big.runSpeed, 0.47f, 1e-5f);
-    big.gameObject().SendMessage("SetStop");
+    big.gameObject().SendMessage(MessageName("SetStop"));
     EXPECT_FLOAT_EQ(big.runSpeed, 0.0f);
     engine.Destroy(shots[0]->gameObject());
     engine.Destroy(big.gameObject());

@@ -19,11 +19,11 @@ TEST_F(RelaysTest, FlipMirrorsAndTwiceRestores) {
   other.transform().localScale = Vec3(-2.0f, 1.0f, 1.0f);
   EnemyAnimFlip& flip = enemy.AddComponent<EnemyAnimFlip>();
   flip.otherTransform = other;
-  ASSERT_TRUE(enemy.SendMessage("Flip"));
+  ASSERT_TRUE(enemy.SendMessage(MessageName("Flip")));
   EXPECT_EQ(enemy.transform().localScale, Vec3(-0.8f, 0.9f, 1.0f));
   flip.Flip();
   EXPECT_EQ(enemy.transform().localScale, Vec3(0.8f, 0.9f, 1.0f));
-  ASSERT_TRUE(enemy.SendMessage("FlipOther"));
+  ASSERT_TRUE(enemy.SendMessage(MessageName("FlipOther")));
   EXPECT_EQ(other.transform().localScale, Vec3(2.0f, 1.0f, 1.0f));
 }
 
@@ -110,7 +110,7 @@ TEST_F(RelaysTest, CustomEventsReachTheirAnimatorsAndObjects) {
 
   relay.HitEye();
   EXPECT_TRUE(eyesAnimator.GetTrigger("hit"));
-  ASSERT_TRUE(relayObject.SendMessage("DieEye"));
+  ASSERT_TRUE(relayObject.SendMessage(MessageName("DieEye")));
   EXPECT_TRUE(eyesAnimator.GetTrigger("die"));
   relay.SetHitState2();
   EXPECT_EQ(playerAnimator.GetInteger("hit_state"), 2);

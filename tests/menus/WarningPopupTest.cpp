@@ -103,7 +103,7 @@ TEST_F(WarningPopupTest, TheSecondButtonKeepsTheListenerTheSceneGaveIt) {
 TEST_F(WarningPopupTest, TheCloseAnimationEventSwitchesOffTheObjectItSitsOn) {
   GameObject& panel = scene().CreateObject("Panel", &canvas);
   panel.AddComponent<PanelAnimEvents>();
-  EXPECT_TRUE(panel.SendMessage("Hide"));
+  EXPECT_TRUE(panel.SendMessage(MessageName("Hide")));
   Frames(1);
   EXPECT_FALSE(panel.activeSelf());
 }

@@ -41,7 +41,7 @@ TEST_F(LevelManagerTest, TheOpeningWaveComesEveryThreeSecondsUpToItsCount) {
       EXPECT_EQ(static_cast<int>(Spawned().size()), spawned) << "at " << seconds << " s";
     }
     EXPECT_EQ(levels->enemiesInScene, c.requests);
-    EXPECT_FALSE(levels->IsInvoking("MakeEnemy"));
+    EXPECT_FALSE(levels->IsInvoking<&LevelManager::MakeEnemy>());
   }
 }
 

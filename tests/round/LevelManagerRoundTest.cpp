@@ -177,11 +177,11 @@ TEST_F(LevelRoundTest, TheNoHitAchievementNeedsAWholeLevelWithoutAHit) {
 TEST_F(LevelRoundTest, SkippingALevelEndsItAtOnce) {
   StartWith({kThreeStars, kThreeStars, kThreeStars});
   const Ref<GameObject> star = levels().stars.Star;
-  ASSERT_TRUE(levels().IsInvoking("MakeEnemy"));
+  ASSERT_TRUE(levels().IsInvoking<&LevelManager::MakeEnemy>());
   levels().SkipLevel();
   Frames(1);
   EXPECT_FALSE(star);
-  EXPECT_FALSE(levels().IsInvoking("MakeEnemy"));
+  EXPECT_FALSE(levels().IsInvoking<&LevelManager::MakeEnemy>());
   EXPECT_TRUE(levels().enemiesInLevel.empty());
   Seconds(3.1);
   EXPECT_EQ(levels().currentLevel, 1);

@@ -52,7 +52,7 @@ TEST_F(RoundLeavingTest, AScreenThatIsNotInTheBuildKeepsTheRoundGoing) {
     SCOPED_TRACE(c.name);
     StartRound();
     const GameManager* before = &round();
-    ASSERT_TRUE(round().gameObject().SendMessage(c.operation));
+    ASSERT_TRUE(round().gameObject().SendMessage(MessageName(c.operation)));
     Seconds(0.6);
     EXPECT_TRUE(Logged(std::string("scene \"") + c.scene + "\" cannot be loaded"));
     EXPECT_EQ(engine.activeSceneName(), kLevelSceneName);

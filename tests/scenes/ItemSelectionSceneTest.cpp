@@ -183,6 +183,22 @@ TEST_F(ItemSelectionSceneTest, EscapeUnwindsThePanelsOneByOneThenLeaves) {
   EXPECT_TRUE(screen()->leaving());
 }
 
+// A service shows the please-wait overlay over the screen and hides it when done: while it
+// shows, Escape is ignored; folded away, it is off again and Escape leaves.
+TEST_F(ItemSelectionSceneTest, ThePleaseWaitOverlayHoldsEscapeUntilItHasFoldedItselfAway) {
+  OpenScreen();
+  Animator& wait = *store().pleaseWait;
+  wait.gameObject().SetActive(true);
+  Frames(30);
+  Press(Key::Escape);
+  EXPECT_FALSE(screen()->leaving());
+  wait.SetTrigger("hide");
+  Frames(30);
+  EXPECT_FALSE(wait.gameObject().activeSelf());
+  Press(Key::Escape);
+  EXPECT_TRUE(screen()->leaving());
+}
+
 TEST_F(ItemSelectionSceneTest, KeysFlipThroughTheCardsAndEnterPicksTheOneInTheMiddle) {
   DataStorage::PurchasedCharacter(CharacterNames::Vampire);
   OpenScreen();

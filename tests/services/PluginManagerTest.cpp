@@ -13,23 +13,12 @@
 #include "services/ads/DaridEzerAdsPlugin.h"
 #include "services/ads/EmptyAdsPlugin.h"
 #include "services/PlatformControls.h"
+#include "services/notifications/PushNotificationInitializer.h"
 #include "services/social/EmptySocialPlugin.h"
 #include "services/social/GooglePlaySocialPlugin.h"
 
 namespace qm {
 namespace {
-
-// Stands in for the local-notification start-up the registry starts on DaridEzer_Android.
-class NotificationStartSpy : public ComponentOf<NotificationStartSpy> {
- public:
-  int started = 0;
-  void InitializePushNotification() { ++started; }
-  const MethodTable* Methods() const override {
-    static const MethodTable table =
-        MethodTable().Add("InitializePushNotification", &NotificationStartSpy::InitializePushNotification);
-    return &table;
-  }
-};
 
 class PluginManagerTest : public ::testing::Test {
  protected:
@@ -103,21 +92,26 @@ TEST_F(PluginManagerTest, EachTargetFillsItsSlotsAsTheTableSays) {
 TEST_F(PluginManagerTest, DaridEzerAndroidReadsAsRatedAndStartsLocalNotifications) {
   Engine engine;
   engine.RegisterScene("Start", [](Scene& scene) {
-    scene.CreateObject("PushNotificationInitializer").AddComponent<NotificationStartSpy>();
+    scene.CreateObject("PushNotificationInitializer").AddComponent<PushNotificationInitializer>();
   });
   ASSERT_TRUE(engine.LoadSceneNow("Start"));
   PluginManager manager(TargetAppstore::DaridEzer_Android, &engine.activeScene());
   EXPECT_TRUE(DataStorage::LoadRateRequestStatus());
-  auto* spy = engine.activeScene().FindObjectOfType<NotificationStartSpy>();
-  ASSERT_NE(spy, nullptr);
-  EXPECT_EQ(spy->started, 0) << "started as a timed call, not inside the registry";
+  auto* notifications = engine.activeScene().FindObjectOfType<PushNotificationInitializer>();
+  ASSERT_NE(notifications, nullptr);
+  // A timed call, not a start inside the registry: the routine (which waits 1.5 s first)
+  // runs from the next frame.
+  EXPECT_TRUE(engine.invokes().IsInvoking(*notifications, "InitializePushNotification"));
+  EXPECT_EQ(engine.routines().runningCount(), 0u);
   engine.Step(1.0f / 60.0f);
-  EXPECT_EQ(spy->started, 1);
+  EXPECT_FALSE(engine.invokes().IsInvoking(*notifications));
+  EXPECT_EQ(engine.routines().runningCount(), 1u);
 
   // Another target leaves the same object alone.
   PluginManager other(TargetAppstore::GooglePlay, &engine.activeScene());
+  EXPECT_FALSE(engine.invokes().IsInvoking(*notifications));
   engine.Step(1.0f / 60.0f);
-  EXPECT_EQ(spy->started, 1);
+  EXPECT_EQ(engine.routines().runningCount(), 1u);
 }
 
 TEST_F(PluginManagerTest, DisableInPlatformHidesOnlyOnItsTarget) {

@@ -100,7 +100,7 @@ void AirForceEnemyAI::OnTriggerEnter2D(Collider2D& other) {
   Trigger("Hit");
   if (tag == "Bullet") {
     for (GameObject* at = &object; at; at = at->parent())
-      if (at->SendMessage("Hit")) break;
+      if (at->SendMessage("Hit"_message)) break;
   }
 }
 

@@ -43,7 +43,7 @@ void AirPlaneRocket::MissileStart() {
   if (!HeadPosition(head)) return;
   MissileRotation = MissileMovment::AimRotation(transform().position(), head);
   startRotate = true;
-  if (type == MissileType::Follow && followRate < maxFollowRate) Invoke("MissileStart", steering.followEvery);
+  if (type == MissileType::Follow && followRate < maxFollowRate) Invoke<&AirPlaneRocket::MissileStart>(steering.followEvery);
 }
 
 void AirPlaneRocket::UpdateProjectile() {

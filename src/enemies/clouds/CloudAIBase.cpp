@@ -32,7 +32,7 @@ void PlayClip(const CloudAIBase& cloud, size_t index) {
 
 }  // namespace
 
-void CloudAIBase::Start() { Invoke("ToThunder", static_cast<float>(thunderTimer)); }
+void CloudAIBase::Start() { Invoke<&CloudAIBase::ToThunder>(static_cast<float>(thunderTimer)); }
 
 void CloudAIBase::ToThunder() {
   if (isDead) return;
@@ -44,7 +44,7 @@ void CloudAIBase::ToThunder() {
   if (enemyAnimator) enemyAnimator->SetTrigger("Attack");
   thunderCount += 1;
   SetAttackType(kNormalThunder);
-  Invoke("ToThunder", static_cast<float>(thunderTimer));
+  Invoke<&CloudAIBase::ToThunder>(static_cast<float>(thunderTimer));
 }
 
 void CloudAIBase::LongThunder() {

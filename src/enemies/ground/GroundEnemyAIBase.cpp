@@ -59,7 +59,7 @@ void GroundEnemyAIBase::Run() {
     GoRun();
   } else {
     Trigger("Flip");
-    Invoke("GoRun", kFlipTime);
+    Invoke<&GroundEnemyAIBase::GoRun>(kFlipTime);
   }
 }
 
@@ -89,14 +89,14 @@ void GroundEnemyAIBase::Update() {
 void GroundEnemyAIBase::BeginStop() {
   isStopBegan = true;
   if (enemyAnimator) enemyAnimator->SetBool("IsRun", false);
-  Invoke("StopRunning", kBrakeTime);
+  Invoke<&GroundEnemyAIBase::StopRunning>(kBrakeTime);
 }
 
 void GroundEnemyAIBase::StopRunning() {
   isIdle = true;
   isRun = false;
   isStopBegan = false;
-  Invoke("Aim", shootDelay / difficulty);
+  Invoke<&GroundEnemyAIBase::Aim>(shootDelay / difficulty);
 }
 
 Vec3 GroundEnemyAIBase::MuzzlePosition() const {

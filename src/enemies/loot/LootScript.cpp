@@ -44,7 +44,7 @@ void LootScript::Update() {
   }
   if (isLanded) return;
   Trigger("Landing");
-  Invoke("DestroyMe", kLifeAfterLanding);
+  Invoke<&LootScript::DestroyMe>(kLifeAfterLanding);
   isLanded = true;
 }
 

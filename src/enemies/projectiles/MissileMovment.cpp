@@ -21,7 +21,7 @@ void MissileMovment::initBullet(int missileType, EnemyAIBase* owner) {
   shooter = owner;
   type = missileType;
   bulletSpeed += random().Range(steering.speedBonusMin, steering.speedBonusMax);
-  Invoke("MissileStart", random().Range(steering.aimDelayMin, steering.aimDelayMax));
+  Invoke<&MissileMovment::MissileStart>(random().Range(steering.aimDelayMin, steering.aimDelayMax));
 }
 
 bool MissileMovment::HeadPosition(Vec3& position) const {
@@ -45,7 +45,7 @@ void MissileMovment::MissileStart() {
   startRotate = true;
   switch (static_cast<MissileType>(type)) {
     case MissileType::Follow:
-      if (followRate < maxFollowRate) Invoke("MissileStart", steering.followEvery);
+      if (followRate < maxFollowRate) Invoke<&MissileMovment::MissileStart>(steering.followEvery);
       break;
     case MissileType::StraightRandom:
       TurnTarget(random().Range(negativeXrate, positiveXrate));
@@ -55,7 +55,7 @@ void MissileMovment::MissileStart() {
       RotateSpeed = steering.wobbleRotateSpeed;
       break;
     case MissileType::SinPatern:
-      Invoke("SinPatern", steering.zigZagStart);
+      Invoke<&MissileMovment::SinPatern>(steering.zigZagStart);
       RotateSpeed = steering.zigZagRotateSpeed;
       bulletSpeed = steering.zigZagSpeed;
       break;
@@ -68,14 +68,14 @@ void MissileMovment::TurnTarget(float degrees) { MissileRotation = MissileRotati
 
 void MissileMovment::extraRandom() {
   TurnTarget(random().Range(-steering.wobble, steering.wobble));
-  Invoke("extraRandom", steering.wobbleEvery);
+  Invoke<&MissileMovment::extraRandom>(steering.wobbleEvery);
 }
 
 void MissileMovment::SinPatern() {
   TurnTarget(missiledirect <= 0 ? steering.zigZag : -steering.zigZag);
   missiledirect += 1;
   if (missiledirect >= 2) missiledirect = 0;
-  Invoke("SinPatern", steering.zigZagEvery);
+  Invoke<&MissileMovment::SinPatern>(steering.zigZagEvery);
 }
 
 void MissileMovment::UpdateProjectile() {

@@ -94,8 +94,8 @@ void StartAnimation::StartSleepAnim() {
 }
 
 void StartAnimation::PlaySleepSound() {
-  if (TreeAI) TreeAI->gameObject().SendMessage("PlaySleepSound");
-  else if (treeCatalog) treeCatalog->gameObject().SendMessage("PlayOtherSound");
+  if (TreeAI) TreeAI->gameObject().SendMessage("PlaySleepSound"_message);
+  else if (treeCatalog) treeCatalog->gameObject().SendMessage("PlayOtherSound"_message);
 }
 
 const MethodTable* StartAnimation::Methods() const {

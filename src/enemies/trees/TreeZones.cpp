@@ -32,14 +32,14 @@ void TreeCanibalCollisionDetection::OnTriggerEnter2D(Collider2D& other) {
 void TreeCanibalCollisionDetection::HeadEnters(GameObject& head) {
   switch (triggerType) {
     case TriggerType::Wakeup:
-      Invoke("WakeUp", kWakeUpDelay);
+      Invoke<&TreeCanibalCollisionDetection::WakeUp>(kWakeUpDelay);
       break;
     case TriggerType::Attack: {
       const PlayerControllerBase* controller = head.GetComponentInParent<PlayerControllerBase>();
       if (controller && controller->hit) break;  // protected for a moment after a hit
-      CancelInvoke("Attack");
-      Invoke("Attack", kAttackDelay);
-      CancelInvoke("Sleep");
+      CancelInvoke<&TreeCanibalCollisionDetection::Attack>();
+      Invoke<&TreeCanibalCollisionDetection::Attack>(kAttackDelay);
+      CancelInvoke<&TreeCanibalCollisionDetection::Sleep>();
       break;
     }
     case TriggerType::Eat:
@@ -58,7 +58,7 @@ void TreeCanibalCollisionDetection::EnemyEnters(GameObject& object) {
   const Vec3 at = enemy->transform().position();
   owner->EatEnemy(enemy);
   isEating = true;
-  Invoke("StopEating", kEatingPause);
+  Invoke<&TreeCanibalCollisionDetection::StopEating>(kEatingPause);
   if (GameManager* round = owner->gameManager.get()) {
     CountKill(*round, points);
     FloatingScoreText(*round, at + kEatTextOffset, points);
@@ -68,12 +68,12 @@ void TreeCanibalCollisionDetection::EnemyEnters(GameObject& object) {
 void TreeCanibalCollisionDetection::OnTriggerExit2D(Collider2D& other) {
   if (other.gameObject().tag != "Player") return;
   if (triggerType == TriggerType::Wakeup) {
-    CancelInvoke("WakeUp");
-    CancelInvoke("Sleep");
-    Invoke("Sleep", kSleepDelay);
+    CancelInvoke<&TreeCanibalCollisionDetection::WakeUp>();
+    CancelInvoke<&TreeCanibalCollisionDetection::Sleep>();
+    Invoke<&TreeCanibalCollisionDetection::Sleep>(kSleepDelay);
   } else if (triggerType == TriggerType::Attack) {
-    CancelInvoke("Attack");
-    Invoke("Sleep", kSleepDelay);
+    CancelInvoke<&TreeCanibalCollisionDetection::Attack>();
+    Invoke<&TreeCanibalCollisionDetection::Sleep>(kSleepDelay);
   }
 }
 
@@ -137,12 +137,12 @@ void TreeVacuumColliderDetection::OnTriggerEnter2D(Collider2D& other) {
   if (other.gameObject().tag != "Player") return;
   switch (triggerType) {
     case TriggerType::Aim:
-      CancelInvoke("Vacuum");
-      Invoke("Vacuum", kVacuumDelay);
+      CancelInvoke<&TreeVacuumColliderDetection::Vacuum>();
+      Invoke<&TreeVacuumColliderDetection::Vacuum>(kVacuumDelay);
       break;
     case TriggerType::Vacuum:
-      CancelInvoke("Attack");
-      Invoke("Attack", kAttackDelay);
+      CancelInvoke<&TreeVacuumColliderDetection::Attack>();
+      Invoke<&TreeVacuumColliderDetection::Attack>(kAttackDelay);
       break;
     case TriggerType::Eat:
       if (tree) tree->EatPlayer();  // god mode is no shield against the suction
@@ -152,10 +152,10 @@ void TreeVacuumColliderDetection::OnTriggerEnter2D(Collider2D& other) {
 
 void TreeVacuumColliderDetection::OnTriggerExit2D(Collider2D& other) {
   if (other.gameObject().tag != "Player" || triggerType != TriggerType::Vacuum) return;
-  CancelInvoke("Attack");
+  CancelInvoke<&TreeVacuumColliderDetection::Attack>();
   if (TreeVacuumEnemyAIBase* owner = tree.get(); owner && owner->IsAttack())
     owner->StartCoroutine(owner->GiveEscapeBonus());
-  Invoke("Idle", kIdleDelay);
+  Invoke<&TreeVacuumColliderDetection::Idle>(kIdleDelay);
 }
 
 void TreeVacuumColliderDetection::Vacuum() {

@@ -15,7 +15,7 @@ namespace qm {
 void VacuumScript::Start() {
   if (zoneType != ZoneType::Wind) return;
   if (myAudioSource && windSound) myAudioSource->PlayOneShot(windSound);
-  Invoke("DestroyMe", lifeTime);
+  Invoke<&VacuumScript::DestroyMe>(lifeTime);
 }
 
 void VacuumScript::DestroyMe() {

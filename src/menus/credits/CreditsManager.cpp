@@ -13,7 +13,7 @@ namespace qm {
 
 void CreditsManager::OnEnable() {
   if (ScrollRect* scroll = creditScroll.get()) scroll->SetNormalizedPosition(Vec2(1.0f, 1.0f));
-  Invoke("resetAutoMove", kStartDelay);
+  Invoke<&CreditsManager::resetAutoMove>(kStartDelay);
 }
 
 void CreditsManager::resetAutoMove() { autoMove = true; }
@@ -22,11 +22,11 @@ void CreditsManager::Update() {
   const Input& in = input();
   if (in.GetMouseButtonDown(0) || in.touchCount() > 0) {
     autoMove = false;
-    CancelInvoke("resetAutoMove");
+    CancelInvoke<&CreditsManager::resetAutoMove>();
   }
   const bool firstLifted = in.touchCount() > 0 && (in.GetTouch(0).phase == TouchPhase::Ended ||
                                                     in.GetTouch(0).phase == TouchPhase::Canceled);
-  if (in.GetMouseButtonUp(0) || firstLifted) Invoke("resetAutoMove", kResumeDelay);
+  if (in.GetMouseButtonUp(0) || firstLifted) Invoke<&CreditsManager::resetAutoMove>(kResumeDelay);
   if (ScrollRect* scroll = creditScroll.get(); scroll && autoMove) {
     const float at = scroll->verticalNormalizedPosition();
     if (at > 0.0f)

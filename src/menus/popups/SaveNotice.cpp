@@ -83,8 +83,8 @@ void SaveNotice::Show(const Words& notice) {
   // OK takes the popup off the menu's stack as well.
   Button& ok = *popup.button1;
   ok.onClick.RemoveAll();
-  ok.onClick.AddCall(menu, "PlayButtonSound");
-  ok.onClick.AddCall(menu, "HideWarningPanel");
+  ok.onClick.AddCall<&MainMenuManager::PlayButtonSound>(menu);
+  ok.onClick.AddCall<&MainMenuManager::HideWarningPanel>(menu);
   Log::Info("save notice shown: ", notice.title, ": ", notice.message);
 }
 

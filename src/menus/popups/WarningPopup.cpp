@@ -42,7 +42,7 @@ void WarningPopup::Init(const std::string& title, const std::string& message, co
       second.gameObject().SetActive(true);
     }
   } else {
-    first.onClick.AddCall(*this, "ClosePopup");
+    first.onClick.AddCall<&WarningPopup::ClosePopup>(*this);
     second.gameObject().SetActive(false);
     MoveToX(first, singleButton1X);
   }

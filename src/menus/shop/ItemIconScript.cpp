@@ -94,7 +94,7 @@ void ItemIconScript::ClearScratch() {
     storeManager->PlayEraserScratchSound();
   }
   Show(eraserButton, false);
-  Invoke("StartClearing", kClearDelay);
+  Invoke<&ItemIconScript::StartClearing>(kClearDelay);
 }
 
 void ItemIconScript::StartClearing() {
@@ -132,7 +132,7 @@ void ItemIconScript::VideoResult(bool watched) {
   if (eraserButton)
     if (Animator* erase = eraserButton->GetComponent<Animator>()) erase->SetTrigger("erase");
   scratchByVideo = false;
-  Invoke("StartClearing", kClearDelay);
+  Invoke<&ItemIconScript::StartClearing>(kClearDelay);
   if (storeManager) storeManager->RefreshAdAvailability();
 }
 

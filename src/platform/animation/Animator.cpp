@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/NamedCallCheck.h"
 #include "platform/base/Log.h"
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/animation/AnimatorSystem.h"
@@ -30,6 +31,14 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     restartOnEnable_ = false;
     Enter(controller_->defaultState());
   }
+}
+
+// Every clip's events, also of clips no state plays yet: each goes to the object's components.
+void Animator::ListNamedCalls(NamedCallList& calls) const {
+  if (!controller_) return;
+  for (const AnimationClip& clip : controller_->clips())
+    for (const AnimationEvent& event : clip.events)
+      calls.Add({NamedCall::Kind::AnimationEvent, event.function, nullptr, &gameObject(), controller_->source(), clip.name});
 }
 
 void Animator::ResetParameters() {
@@ -160,7 +169,7 @@ void Animator::Update(float deltaSeconds) {
 bool Animator::FireCrossedEvents() {
   const uint64_t entered = entries_;
   for (const AnimationEvent* event : crossed_) {
-    if (!gameObject().SendMessage(event->function, event->argument))
+    if (!gameObject().SendMessage(MessageName(event->function), event->argument))
       WarnOnce("animation event \"" + event->function + "\": no component of \"" + gameObject().name +
                "\" has that operation");
     if (entries_ != entered || !isActiveAndEnabled()) return false;

@@ -1,8 +1,9 @@
 // Animator: plays a controller's state machine on its object. Game code sets parameters
 // by name (triggers, bools, ints, floats); transitions whose conditions hold switch
 // states at once; the state's clip moves, turns, tints and swaps sprites, and its events
-// call named operations on the object's components. Runs on scaled time in the engine's
-// animate phase; a disabled animator stands still.
+// call named operations on the object's components (every clip's events are checked
+// against them when the scene is built). Runs on scaled time in the engine's animate
+// phase; a disabled animator stands still.
 #pragma once
 
 #include <filesystem>
@@ -63,6 +64,7 @@ class Animator : public ComponentOf<Animator> {
 
   void OnEnable() override;
   void OnDisable() override;
+  void ListNamedCalls(NamedCallList& calls) const override;
 
  private:
   void ResetParameters();

@@ -40,16 +40,12 @@ RoutineId Component::StartCoroutine(Routine routine) {
 void Component::StopCoroutine(RoutineId id) { engine().routines_.Stop(id); }
 void Component::StopAllCoroutines() { engine().routines_.StopAll(this); }
 
-void Component::Invoke(std::string_view method, float delay) {
-  engine().invokes_.Schedule(*this, method, delay, 0.0, engine().time);
+void Component::Schedule(const std::string* method, float delay, float repeatEvery) {
+  if (method) engine().invokes_.Schedule(*this, *method, delay, repeatEvery, engine().time);
 }
 
-void Component::InvokeRepeating(std::string_view method, float delay, float repeatEvery) {
-  engine().invokes_.Schedule(*this, method, delay, repeatEvery, engine().time);
-}
-
-void Component::CancelInvoke(std::string_view method) { engine().invokes_.Cancel(*this, method); }
+void Component::CancelScheduled(std::string_view method) { engine().invokes_.Cancel(*this, method); }
 void Component::CancelInvoke() { engine().invokes_.CancelAll(*this); }
-bool Component::IsInvoking(std::string_view method) const { return engine().invokes_.IsInvoking(*this, method); }
+bool Component::IsScheduled(std::string_view method) const { return engine().invokes_.IsInvoking(*this, method); }
 
 }  // namespace qm

@@ -11,6 +11,7 @@
 #include <typeinfo>
 
 #include "platform/engine/MethodTable.h"
+#include "platform/engine/NamedMember.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
@@ -21,6 +22,7 @@ class Collider2D;
 class Engine;
 class GameObject;
 class Input;
+class NamedCallList;
 class Random;
 class Scene;
 class Transform;
@@ -72,15 +74,35 @@ class Component : public Object {
   void StopCoroutine(RoutineId id);
   void StopAllCoroutines();
 
-  // Calls by name through Methods(): they survive deactivation, not destruction.
-  void Invoke(std::string_view method, float delay);
-  void InvokeRepeating(std::string_view method, float delay, float repeatEvery);
-  void CancelInvoke(std::string_view method);
+  // Scheduled calls of this component's own operations, named by member:
+  // Invoke<&Tree::WakeUp>(1.0f). They run, are cancelled and are asked about by the name
+  // Methods() lists the member under; they survive deactivation, not destruction.
+  template <auto Member>
+  void Invoke(float delay) {
+    static_assert(NamedMember<Member>::kTakesNothing, "a scheduled call passes no argument");
+    Schedule(NamedMember<Member>::NameIn(*this), delay, 0.0f);
+  }
+  template <auto Member>
+  void InvokeRepeating(float delay, float repeatEvery) {
+    static_assert(NamedMember<Member>::kTakesNothing, "a scheduled call passes no argument");
+    Schedule(NamedMember<Member>::NameIn(*this), delay, repeatEvery);
+  }
+  template <auto Member>
+  void CancelInvoke() {
+    if (const std::string* name = NamedMember<Member>::NameIn(*this)) CancelScheduled(*name);
+  }
   void CancelInvoke();
-  bool IsInvoking(std::string_view method) const;
+  template <auto Member>
+  bool IsInvoking() const {
+    const std::string* name = NamedMember<Member>::NameIn(*this);
+    return name && IsScheduled(*name);
+  }
 
-  // The operations callable by name (scheduled calls, animation events).
+  // The operations callable by name (scheduled calls, widgets' calls, animation events).
   virtual const MethodTable* Methods() const { return nullptr; }
+  // The calls by name this component will make from data it holds (an animator's events,
+  // a button's calls), for the check run when its scene is built.
+  virtual void ListNamedCalls(NamedCallList& /*calls*/) const {}
 
   virtual std::unique_ptr<Component> Clone() const = 0;
 
@@ -93,6 +115,11 @@ class Component : public Object {
   friend class GameObject;
   friend class Engine;
   friend class Scene;
+
+  // A null name (the member is not in the table) was already reported: nothing is scheduled.
+  void Schedule(const std::string* method, float delay, float repeatEvery);
+  void CancelScheduled(std::string_view method);
+  bool IsScheduled(std::string_view method) const;
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/engine/NamedCallCheck.h"
 
 namespace qm {
 namespace {
@@ -61,6 +62,7 @@ bool Engine::LoadSceneNow(std::string_view name) {
   held.swap(heldActivations_);
   for (const Ref<GameObject>& object : held)
     if (object && object->activeInHierarchy()) Activate(*object);
+  CheckNamedCalls(*activeScene_);  // logs each call that would reach nothing
   Log::Info("scene \"", name, "\" loaded");
   return true;
 }

@@ -44,6 +44,7 @@ class Engine {
   bool HasScene(std::string_view name) const;
   void LoadScene(std::string_view name);
   // Loads at once, outside the frame loop (start-up, tests). False for an unknown name.
+  // Once built, the scene's calls by name are checked (NamedCallCheck); misses are logged.
   bool LoadSceneNow(std::string_view name);
   Scene& activeScene() { return *activeScene_; }
   const Scene& activeScene() const { return *activeScene_; }

@@ -114,12 +114,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   if (Engine* owner = engine()) owner->ComponentAttached(added);
 }
 
-bool GameObject::SendMessage(std::string_view method, const MethodArg& arg) {
+bool GameObject::SendMessage(MessageName method, const MethodArg& arg) {
   bool handled = false;
   // Index loop: an operation may add components to this object.
   for (size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
-    if (const MethodTable* methods = c.Methods()) handled = methods->Invoke(c, method, arg) || handled;
+    if (const MethodTable* methods = c.Methods()) handled = methods->Invoke(c, method.view(), arg) || handled;
   }
   return handled;
 }

@@ -12,6 +12,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentCast.h"
+#include "platform/engine/MessageName.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
@@ -88,7 +89,7 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Calls the named operation on every component that has one; false if none did.
-  bool SendMessage(std::string_view method, const MethodArg& arg = {});
+  bool SendMessage(MessageName method, const MethodArg& arg = {});
 
   // A deep copy of this object, its components and its children, as a new template.
   std::unique_ptr<GameObject> Clone() const;

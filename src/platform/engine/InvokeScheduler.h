@@ -1,6 +1,7 @@
 // InvokeScheduler: calls scheduled by name ("MakeEnemy" in 3 s), through the target's
 // method table. Due calls run in the order they fall due; scaled time, so a paused game
 // holds them. A call keeps its place while its object is inactive; it ends with the object.
+// Components name the call by member (Component::Invoke<&Tree::WakeUp>), which gives the name.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,13 @@ bool MethodTable::Invoke(Component& target, std::string_view name, const MethodA
   return true;
 }
 
+std::vector<std::string_view> MethodTable::Names() const {
+  std::vector<std::string_view> names;
+  names.reserve(calls_.size());
+  for (const auto& [name, call] : calls_) names.emplace_back(name);
+  return names;
+}
+
 int MethodTable::AsInt(const MethodArg& arg) {
   if (const int* i = std::get_if<int>(&arg)) return *i;
   if (const float* f = std::get_if<float>(&arg)) return static_cast<int>(*f);

@@ -1,12 +1,15 @@
-// MethodTable: a class's operations by name, for calls scheduled by name and for
-// animation events. An operation takes nothing, an int, a float or a string.
+// MethodTable: a class's operations by name, for scheduled calls, widgets' calls and
+// animation events. An operation takes nothing, an int, a float or a string. Code names an
+// operation by its member (see NamedMember); NameOf gives the name the member is listed under.
 #pragma once
 
+#include <any>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace qm {
 
@@ -21,37 +24,44 @@ class MethodTable {
   MethodTable() = default;
   // Starts from a base class's table, so derived classes add to it.
   explicit MethodTable(const MethodTable* base) {
-    if (base) calls_ = base->calls_;
+    if (base) {
+      calls_ = base->calls_;
+      members_ = base->members_;
+    }
   }
 
   template <typename T>
   MethodTable& Add(std::string name, void (T::*method)()) {
-    calls_[std::move(name)] = [method](Component& c, const MethodArg&) { (static_cast<T&>(c).*method)(); };
-    return *this;
+    return Bind(std::move(name), method, [method](Component& c, const MethodArg&) { (static_cast<T&>(c).*method)(); });
   }
   template <typename T>
   MethodTable& Add(std::string name, void (T::*method)(int)) {
-    calls_[std::move(name)] = [method](Component& c, const MethodArg& arg) {
-      (static_cast<T&>(c).*method)(AsInt(arg));
-    };
-    return *this;
+    return Bind(std::move(name), method,
+                [method](Component& c, const MethodArg& arg) { (static_cast<T&>(c).*method)(AsInt(arg)); });
   }
   template <typename T>
   MethodTable& Add(std::string name, void (T::*method)(float)) {
-    calls_[std::move(name)] = [method](Component& c, const MethodArg& arg) {
-      (static_cast<T&>(c).*method)(AsFloat(arg));
-    };
-    return *this;
+    return Bind(std::move(name), method,
+                [method](Component& c, const MethodArg& arg) { (static_cast<T&>(c).*method)(AsFloat(arg)); });
   }
   template <typename T>
   MethodTable& Add(std::string name, void (T::*method)(const std::string&)) {
-    calls_[std::move(name)] = [method](Component& c, const MethodArg& arg) {
-      (static_cast<T&>(c).*method)(AsString(arg));
-    };
-    return *this;
+    return Bind(std::move(name), method,
+                [method](Component& c, const MethodArg& arg) { (static_cast<T&>(c).*method)(AsString(arg)); });
   }
 
   bool Has(std::string_view name) const { return calls_.find(std::string(name)) != calls_.end(); }
+  // The name `member` was added under, the latest if more than one; null when it was never
+  // added. A derived class may since have bound that name to a member of its own: calls go by
+  // name, so they reach that one.
+  template <typename Member>
+  const std::string* NameOf(Member member) const {
+    for (auto at = members_.rbegin(); at != members_.rend(); ++at)
+      if (const Member* added = std::any_cast<Member>(&at->member); added && *added == member) return &at->name;
+    return nullptr;
+  }
+  // Every name the table answers, in no particular order.
+  std::vector<std::string_view> Names() const;
   // False when the class has no operation of that name.
   bool Invoke(Component& target, std::string_view name, const MethodArg& arg = {}) const;
 
@@ -60,7 +70,20 @@ class MethodTable {
   static std::string AsString(const MethodArg& arg);
 
  private:
+  struct AddedMember {
+    std::string name;
+    std::any member;  // the pointer to member, as added
+  };
+
+  template <typename Member>
+  MethodTable& Bind(std::string name, Member member, Call call) {
+    members_.push_back({name, member});
+    calls_[std::move(name)] = std::move(call);
+    return *this;
+  }
+
   std::unordered_map<std::string, Call> calls_;
+  std::vector<AddedMember> members_;
 };
 
 }  // namespace qm

@@ -34,6 +34,7 @@ class Scene {
   // Keeps a template alive as long as the scene; returns it for wiring.
   GameObject& AddTemplate(std::unique_ptr<GameObject> original);
   GameObject* FindTemplate(std::string_view name) const;
+  const std::vector<std::unique_ptr<GameObject>>& templates() const { return templates_; }
 
   // An active object by name, or by a path of names from a root ("Canvas/Score").
   GameObject* Find(std::string_view nameOrPath) const;

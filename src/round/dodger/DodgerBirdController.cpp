@@ -255,7 +255,7 @@ void DodgerBirdController::TakeHit(GameObject& bullet) {
   if (bloodParticle) bloodParticle->Play();
   // The bullet's own hit tells its shooter to celebrate, hides and stops it, and removes it
   // a moment later.
-  bullet.SendMessage("Hit");
+  bullet.SendMessage("Hit"_message);
   StartCoroutine(EndImmunity());
   hits += 1;
   if (hitsText) hitsText->text = "Hits: " + std::to_string(hits);

@@ -48,14 +48,14 @@ bool IsDamaging(const std::string& tag) {
 
 // Calls a named operation on the object or, failing that, on the nearest parent that has
 // it: a projectile's or box's collider may sit on a child of the object that reacts.
-bool SendUpwards(GameObject& object, std::string_view method, const MethodArg& arg = {}) {
+bool SendUpwards(GameObject& object, MessageName method, const MethodArg& arg = {}) {
   for (GameObject* at = &object; at; at = at->parent())
     if (at->SendMessage(method, arg)) return true;
   return false;
 }
 
 // Calls a named operation on the first object of a tree (depth first, the root first) that has it.
-bool SendToFirstInTree(GameObject& root, std::string_view method, const MethodArg& arg = {}) {
+bool SendToFirstInTree(GameObject& root, MessageName method, const MethodArg& arg = {}) {
   if (root.SendMessage(method, arg)) return true;
   for (const auto& child : root.children())
     if (SendToFirstInTree(*child, method, arg)) return true;
@@ -151,7 +151,7 @@ void PlayerControllerBase::OnTriggerEnter2D(Collider2D& other) {
   } else if (tag == "Star") {
     TellStar(true);
   } else if (tag == "LootBox" && !isDead) {
-    SendUpwards(otherObject, "MakeLoot");
+    SendUpwards(otherObject, "MakeLoot"_message);
   }
 }
 
@@ -182,7 +182,7 @@ void PlayerControllerBase::TakeHit(const std::string& tag, GameObject& other) {
   hit = true;
   PlaySound(hitSound);
   if (bloodParticle) bloodParticle->SetTrigger("play");
-  if (tag != "Thunder") SendUpwards(other, "Hit");
+  if (tag != "Thunder") SendUpwards(other, "Hit"_message);
   if (!isDead) {
     hits += 1;
     StartCoroutine(ClearHitAfter(kHitImmunity));
@@ -217,14 +217,14 @@ GameObject* PlayerControllerBase::CurrentStar() const {
 
 void PlayerControllerBase::TellStar(bool isOnStar) {
   if (!isOnStar) {
-    if (GameObject* star = starUnderHead_.get()) SendToFirstInTree(*star, "SetOnStar", 0);
+    if (GameObject* star = starUnderHead_.get()) SendToFirstInTree(*star, "SetOnStar"_message, 0);
     starUnderHead_.reset();
     return;
   }
   GameObject* star = CurrentStar();
   if (!star) return;
   starUnderHead_ = *star;
-  SendToFirstInTree(*star, "SetOnStar", 1);
+  SendToFirstInTree(*star, "SetOnStar"_message, 1);
 }
 
 void PlayerControllerBase::Death(DeathType deathType) {
@@ -306,7 +306,7 @@ void PlayerControllerBase::OnApplicationFocus(bool hasFocus) {
 }
 
 // The eyes are driven by the animation relay in the head's children, when the head has one.
-void PlayerControllerBase::EyeDies() { SendToFirstInTree(gameObject(), "DieEye"); }
+void PlayerControllerBase::EyeDies() { SendToFirstInTree(gameObject(), "DieEye"_message); }
 
 void PlayerControllerBase::EyeRevives() {
   GameObject* eyes = gameObject().FindChild("Body/Eyes");

@@ -25,7 +25,7 @@ namespace {
 constexpr float kDefaultStarEatTime = 1.0f;
 
 // The first component of the tree (depth first, the root first) that answers `method`.
-bool SendToFirstInTree(GameObject& root, std::string_view method) {
+bool SendToFirstInTree(GameObject& root, MessageName method) {
   if (root.SendMessage(method)) return true;
   for (const auto& child : root.children())
     if (SendToFirstInTree(*child, method)) return true;
@@ -95,7 +95,7 @@ void StarManager::DestroyMe() {
   }
   if (round->isTutorial) {
     for (const auto& root : scene().roots())
-      if (SendToFirstInTree(*root, "FinishTutorial")) return;
+      if (SendToFirstInTree(*root, "FinishTutorial"_message)) return;
     Log::Warning("star: the tutorial star burst but the scene has no tutorial to finish");
     return;
   }

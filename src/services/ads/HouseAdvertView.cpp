@@ -48,7 +48,7 @@ HouseAdvertView& HouseAdvertView::Build(Scene& scene, GameObject& canvas) {
   const LayoutNode sheetPiece = layout["Sheet"];
   GameObject& sheet = Widget(scene, card, sheetPiece);
   sheet.AddComponent<Image>().sprite = "panel";
-  sheet.AddComponent<Button>().onClick.AddCall(view, "ClickCard");
+  sheet.AddComponent<Button>().onClick.AddCall<&HouseAdvertView::ClickCard>(view);
   Decoration(scene, sheet, sheetPiece["Ribbon"], "advert_ribbon");
   view.kindText = Label(scene, sheet, sheetPiece["Kind"], "");
   view.picture = Decoration(scene, sheet, sheetPiece["Picture"], "advert_spinner");
@@ -58,7 +58,7 @@ HouseAdvertView& HouseAdvertView::Build(Scene& scene, GameObject& canvas) {
 
   Text* caption = nullptr;
   Button& control = CaptionButton(scene, card, layout["Control"], caption);
-  control.onClick.AddCall(view, "UseControl");
+  control.onClick.AddCall<&HouseAdvertView::UseControl>(view);
   view.controlButton = control.gameObject();
   view.controlText = *caption;
   card.SetActive(false);

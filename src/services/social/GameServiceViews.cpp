@@ -47,7 +47,7 @@ Panel BuildPanel(Scene& scene, GameObject& canvas, GameServiceViews& views, cons
   GameObject& rows = Widget(scene, list, "Rows", Vec2(0.0f), listPiece.size());
   scroll.content = RectTransform::Of(rows);
   Text* caption = nullptr;
-  CaptionButton(scene, sheet, sheetPiece["Back Button"], caption).onClick.AddCall(views, "Close");
+  CaptionButton(scene, sheet, sheetPiece["Back Button"], caption).onClick.AddCall<&GameServiceViews::Close>(views);
   caption->gameObject().name = "Back";
   shade.SetActive(false);
   return {&shade, &rows};

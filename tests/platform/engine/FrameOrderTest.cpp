@@ -32,7 +32,7 @@ class FrameProbe : public ComponentOf<FrameProbe> {
   void Start() override {
     StartCoroutine(EveryFrame());
     StartCoroutine(AtEndOfFrame());
-    InvokeRepeating("Tick", 0.0f, 1.0f / 60.0f);
+    InvokeRepeating<&FrameProbe::Tick>(0.0f, 1.0f / 60.0f);
   }
   void Update() override { journal->Add("update"); }
   void LateUpdate() override {

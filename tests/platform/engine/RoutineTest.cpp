@@ -141,11 +141,12 @@ TEST_F(EngineTest, RoutineOnAnInactiveObjectIsRefused) {
   Log::SetQuiet(false);
 }
 
-// Scheduled calls by name.
+// Scheduled calls, named by member and run by name.
 class Spawner : public ComponentOf<Spawner> {
  public:
   std::vector<int64_t> spawnedAt;
   void MakeEnemy() { spawnedAt.push_back(time().frameCount); }
+  void MakeEnemies() { spawnedAt.push_back(-1); }  // left out of the table
   const MethodTable* Methods() const override {
     static const MethodTable table = MethodTable().Add("MakeEnemy", &Spawner::MakeEnemy);
     return &table;
@@ -154,8 +155,9 @@ class Spawner : public ComponentOf<Spawner> {
 
 TEST_F(EngineTest, InvokeRunsOnScaledTimeAndCancelsByName) {
   auto& spawner = scene().CreateObject("Spawner").AddComponent<Spawner>();
-  spawner.Invoke("MakeEnemy", 0.5f);
-  EXPECT_TRUE(spawner.IsInvoking("MakeEnemy"));
+  spawner.Invoke<&Spawner::MakeEnemy>(0.5f);
+  EXPECT_TRUE(spawner.IsInvoking<&Spawner::MakeEnemy>());
+  EXPECT_TRUE(engine.invokes().IsInvoking(spawner, "MakeEnemy"));  // by the name its table gives it
   Frames(15);
   engine.time.timeScale = 0.0f;  // paused halfway: the call waits
   Frames(60);
@@ -164,29 +166,31 @@ TEST_F(EngineTest, InvokeRunsOnScaledTimeAndCancelsByName) {
   Frames(20);
   ASSERT_EQ(spawner.spawnedAt.size(), 1u);
   EXPECT_EQ(spawner.spawnedAt[0], 15 + 60 + 15);
-  EXPECT_FALSE(spawner.IsInvoking("MakeEnemy"));
+  EXPECT_FALSE(spawner.IsInvoking<&Spawner::MakeEnemy>());
 
-  spawner.InvokeRepeating("MakeEnemy", 0.0f, 0.25f);
+  spawner.InvokeRepeating<&Spawner::MakeEnemy>(0.0f, 0.25f);
   Frames(31);
   EXPECT_EQ(spawner.spawnedAt.size(), 1u + 3u);  // after 0, 0.25 and 0.5 s
-  spawner.CancelInvoke("MakeEnemy");
+  spawner.CancelInvoke<&Spawner::MakeEnemy>();
   Frames(60);
   EXPECT_EQ(spawner.spawnedAt.size(), 4u);
 }
 
-TEST_F(EngineTest, InvokeOfAnUnknownNameIsReported) {
+TEST_F(EngineTest, InvokeOfAMemberTheTableLeavesOutIsReportedAndNotScheduled) {
   std::vector<std::string> errors;
   auto previous = Log::SetListener([&](LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) errors.emplace_back(line);
   });
   Log::SetQuiet(true);
   auto& spawner = scene().CreateObject("Spawner").AddComponent<Spawner>();
-  spawner.Invoke("MakeEnemies", 0.1f);
+  spawner.Invoke<&Spawner::MakeEnemies>(0.1f);
+  Frames(10);
   Log::SetQuiet(false);
   Log::SetListener(previous);
-  EXPECT_FALSE(spawner.IsInvoking("MakeEnemies"));
+  EXPECT_FALSE(engine.invokes().IsInvoking(spawner));
+  EXPECT_TRUE(spawner.spawnedAt.empty());
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("MakeEnemies"), std::string::npos);
+  EXPECT_NE(errors[0].find("Spawner::MakeEnemies"), std::string::npos) << errors[0];
 }
 
 TEST_F(EngineTest, InvokeSurvivesDeactivationButNotDestruction) {
@@ -194,8 +198,8 @@ TEST_F(EngineTest, InvokeSurvivesDeactivationButNotDestruction) {
   auto& hidden = a.AddComponent<Spawner>();
   GameObject& b = scene().CreateObject("Gone");
   auto& gone = b.AddComponent<Spawner>();
-  hidden.Invoke("MakeEnemy", 0.1f);
-  gone.Invoke("MakeEnemy", 0.1f);
+  hidden.Invoke<&Spawner::MakeEnemy>(0.1f);
+  gone.Invoke<&Spawner::MakeEnemy>(0.1f);
   a.SetActive(false);
   engine.Destroy(b);
   Frames(10);
@@ -208,8 +212,8 @@ TEST_F(EngineTest, SendMessageCallsNamedOperationsWithTheirArgument) {
   AddRecorder(object, "a");
   AddRecorder(object, "b");
   journal.lines.clear();
-  EXPECT_TRUE(object.SendMessage("SetCount", 3));
-  EXPECT_FALSE(object.SendMessage("NoSuchThing"));
+  EXPECT_TRUE(object.SendMessage("SetCount"_message, 3));
+  EXPECT_FALSE(object.SendMessage(MessageName("NoSuchThing")));
   EXPECT_THAT(journal.lines, ::testing::ElementsAre("a SetCount 3", "b SetCount 3"));
 }
 

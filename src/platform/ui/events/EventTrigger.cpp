@@ -12,6 +12,15 @@ bool EventTrigger::HandlesDrag() const {
   return beginDrag.HasListeners() || drag.HasListeners() || endDrag.HasListeners();
 }
 
+void EventTrigger::ListNamedCalls(NamedCallList& calls) const {
+  pointerDown.ListCalls(calls, "pointerDown");
+  pointerUp.ListCalls(calls, "pointerUp");
+  pointerClick.ListCalls(calls, "pointerClick");
+  beginDrag.ListCalls(calls, "beginDrag");
+  drag.ListCalls(calls, "drag");
+  endDrag.ListCalls(calls, "endDrag");
+}
+
 void EventTrigger::RemapReferences(const CloneMap& map) {
   for (auto* event : {&pointerDown, &pointerUp, &pointerClick, &beginDrag, &drag, &endDrag}) event->Remap(map);
 }

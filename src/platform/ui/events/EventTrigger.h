@@ -29,6 +29,7 @@ class EventTrigger : public ComponentOf<EventTrigger>, public UIRaycastTarget, p
   void OnDrag(const PointerEventData& pointer) override { drag.Invoke(pointer); }
   void OnEndDrag(const PointerEventData& pointer) override { endDrag.Invoke(pointer); }
   void RemapReferences(const CloneMap& map) override;
+  void ListNamedCalls(NamedCallList& calls) const override;
   // A touch-taking component joining a widget already in a canvas changes its touch list.
   void OnHierarchyChanged() override;
 };

@@ -68,7 +68,7 @@ void PointerEvents::Release(const PointerSample* pointer) {
 }
 
 void PointerEvents::Send(GameObject* target, const char* operation) {
-  if (target && target->activeInHierarchy()) target->SendMessage(operation);
+  if (target && target->activeInHierarchy()) target->SendMessage(MessageName(operation));
 }
 
 }  // namespace qm

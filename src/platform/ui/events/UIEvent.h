@@ -2,6 +2,8 @@
 // Listeners are functions added at run time, or calls by name on a component, which
 // templates copy and point at the copy's own components. A copied event keeps only its
 // calls by name: run-time functions belong to whoever added them to the original.
+// Calls by name are checked when their scene is built (NamedCallCheck); one wired later
+// names its member, AddCall<&Menu::Close>(menu), so a misspelling does not compile.
 #pragma once
 
 #include <functional>
@@ -13,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/base/Log.h"
 #include "platform/engine/MethodTable.h"
+#include "platform/engine/NamedCallCheck.h"
 
 namespace qm {
 
@@ -48,6 +51,22 @@ class UIEvent {
   // Calls `method` of `target` (from its Methods() table) with a fixed argument.
   void AddCall(Component& target, std::string method, MethodArg arg = {}) {
     calls_.push_back({Ref<Component>(target), std::move(method), std::move(arg)});
+  }
+
+  // The same, named by member; nothing is added (and the miss is logged) when the target's
+  // table does not list it.
+  template <auto Member, typename Target>
+  void AddCall(Target& target, MethodArg arg = {}) {
+    static_assert(std::is_base_of_v<typename NamedMember<Member>::Class, Target>, "a member of another class");
+    if (const std::string* name = NamedMember<Member>::NameIn(target)) AddCall(target, *name, std::move(arg));
+  }
+
+  // The calls by name, for the check of the scene; `which` names the event ("onClick"). A call
+  // whose target is gone is left out: it is dropped when the event fires.
+  void ListCalls(NamedCallList& list, std::string_view which) const {
+    for (const Call& call : calls_)
+      if (const Component* target = call.target.get())
+        list.Add({NamedCall::Kind::WidgetCall, call.method, target, nullptr, which, {}});
   }
 
   bool HasListeners() const { return !calls_.empty() || !listeners_.empty(); }

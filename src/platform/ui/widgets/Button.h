@@ -13,6 +13,7 @@ class Button : public ComponentOf<Button, Selectable> {
 
   void OnPointerClick(const PointerEventData& pointer) override;
   void RemapReferences(const CloneMap& map) override;
+  void ListNamedCalls(NamedCallList& calls) const override { onClick.ListCalls(calls, "onClick"); }
 };
 
 }  // namespace qm

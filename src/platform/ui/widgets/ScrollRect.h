@@ -53,6 +53,7 @@ class ScrollRect : public ComponentOf<ScrollRect>, public UIRaycastTarget, publi
   // A touch-taking component joining a widget already in a canvas changes its touch list.
   void OnHierarchyChanged() override;
   void RemapReferences(const CloneMap& map) override;
+  void ListNamedCalls(NamedCallList& calls) const override { onValueChanged.ListCalls(calls, "onValueChanged"); }
 
  private:
   struct State {

@@ -33,6 +33,7 @@ class Slider : public ComponentOf<Slider, Selectable> {
   void OnDrag(const PointerEventData& pointer) override;
   void OnEnable() override { UpdateVisuals(); }
   void RemapReferences(const CloneMap& map) override;
+  void ListNamedCalls(NamedCallList& calls) const override { onValueChanged.ListCalls(calls, "onValueChanged"); }
 
  private:
   float Clamped(float value) const;

@@ -28,6 +28,7 @@ class Toggle : public ComponentOf<Toggle, Selectable> {
   void LateUpdate() override { ShowCheckMark(); }  // the check mark may be wired late
   void OnDisable() override;
   void RemapReferences(const CloneMap& map) override;
+  void ListNamedCalls(NamedCallList& calls) const override { onValueChanged.ListCalls(calls, "onValueChanged"); }
 
  private:
   bool Set(bool on, bool notify);
