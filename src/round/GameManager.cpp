@@ -43,6 +43,8 @@ void GameManager::Wire(Wiring wiring) {
   banner.Wire(std::move(wiring.banner));
   results.Wire(std::move(wiring.results));
   leaving.Wire(std::move(wiring.exit), wiring.pacing.sceneChangeDelay);
+  bulletDeathResultsDelay_ = wiring.pacing.bulletDeathResultsDelay;
+  eatenDeathResultsDelay_ = wiring.pacing.eatenDeathResultsDelay;
 }
 
 void GameManager::Start() {

@@ -131,6 +131,8 @@ class GameManager : public ComponentOf<GameManager> {
   // The advert service, or null with a one-time warning.
   IAdsPlugin* Ads() const;
 
+  float bulletDeathResultsDelay_ = RoundPacingDef{}.bulletDeathResultsDelay;
+  float eatenDeathResultsDelay_ = RoundPacingDef{}.eatenDeathResultsDelay;
   Ref<Vignette> vignetteEffect_;
   Ref<CatalogueView> cataloguePanel_;
   Ref<GameObject> rateReviewPanel_;

@@ -15,8 +15,6 @@
 namespace qm {
 namespace {
 
-constexpr float kBulletDeathResultsDelay = 0.5f;
-constexpr float kEatenDeathResultsDelay = 2.5f;
 
 }  // namespace
 
@@ -74,9 +72,9 @@ void GameManager::Gameover() {
   roundEnded_ = true;
   if (deathType == DeathType::BulletHitDeath) {
     if (playerController) results.TearPaper(scene(), playerController->transform().position());
-    Invoke<&GameManager::showResults>(kBulletDeathResultsDelay);
+    Invoke<&GameManager::showResults>(bulletDeathResultsDelay_);
   } else {
-    Invoke<&GameManager::showResults>(kEatenDeathResultsDelay);
+    Invoke<&GameManager::showResults>(eatenDeathResultsDelay_);
   }
   spawner.DrawFollowerOverResults();
   Analytics::CustomEvent("Level Failed", {{"Level", LevelReached()}, {"Score", score.playerScore}});

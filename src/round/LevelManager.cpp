@@ -52,6 +52,7 @@ void LevelManager::Wire(Wiring wiring) {
   reverseShootDelayMult = pacing.reverseShootDelayMult;
   levelTitleTime_ = pacing.levelTitleTime;
   reviewRequestDelay_ = pacing.reviewRequestDelay;
+  nextLevelDelay_ = pacing.nextLevelDelay;
   invert.Wire(pacing);
   reviewMinScore_ = wiring.scoring.reviewMinScore;
 }

@@ -122,6 +122,7 @@ class LevelManager : public ComponentOf<LevelManager> {
   std::string invertNotificationIcon_ = kDefaultInvertIcon;
   float levelTitleTime_ = RoundPacingDef{}.levelTitleTime;
   float reviewRequestDelay_ = RoundPacingDef{}.reviewRequestDelay;
+  float nextLevelDelay_ = RoundPacingDef{}.nextLevelDelay;
   int reviewMinScore_ = ScoringDef{}.reviewMinScore;
 };
 

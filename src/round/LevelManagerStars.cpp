@@ -16,7 +16,6 @@
 namespace qm {
 namespace {
 
-constexpr float kNextLevelDelay = 3.0f;
 
 }  // namespace
 
@@ -61,7 +60,7 @@ void LevelManager::EndLevel() {
   StartCoroutine(HideLevelTitle(levelTitleTime_));
   const int score = gameManager ? gameManager->PlayerScore() : 0;
   if (DataStorage::LoadRateRequestStatus() || showedRateRequestInThisSession || score < reviewMinScore_) {
-    Invoke<&LevelManager::NextLevel>(kNextLevelDelay);
+    Invoke<&LevelManager::NextLevel>(nextLevelDelay_);
   } else {
     StartCoroutine(ShowReviewRequest());
   }

@@ -1,6 +1,6 @@
 // The level manager keeps the pace its pacing file gives: the waves' spacing, the star's
-// eating time and the inverted enemies' factors it hands on, and the inversion's lengths
-// and start.
+// eating time and the inverted enemies' factors it hands on, the inversion's lengths and
+// start, and the pause between a level's last star and the next level.
 #include <gtest/gtest.h>
 
 #include "LevelManagerFixture.h"
@@ -17,6 +17,7 @@ RoundPacingDef OddPacing() {
   pacing.invertStartDelay = 0.5f;
   pacing.lootInvertTime = 7.0f;
   pacing.lastWaveTimePerLevel = 0.75f;
+  pacing.nextLevelDelay = 1.25f;
   return pacing;
 }
 
@@ -48,6 +49,15 @@ TEST_F(LevelManagerTest, TheInversionLastsAndStartsAsLoaded) {
     Seconds(0.1);
     EXPECT_TRUE(levels->invert.invertCountDown) << "half a second after it began";
   }
+}
+
+TEST_F(LevelManagerTest, TheNextLevelComesTheLoadedDelayAfterTheLastStar) {
+  Play({Level(1, 9, 0, {}), Level(1, 9, 0, {})}, 0, OddPacing());
+  levels->RemoveStar();
+  Seconds(1.2);
+  EXPECT_EQ(levels->currentLevel, 0);
+  Seconds(0.1);
+  EXPECT_EQ(levels->currentLevel, 1) << "a second and a quarter after the last star";
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ struct RoundPacingDef {
   float sceneChangeDelay = 0.5f;  // the curtain closes this long before the next scene loads
   float levelTitleTime = 3.0f;    // a level's banner shows this long
   float reviewRequestDelay = 2.0f;
+  float nextLevelDelay = 3.0f;  // from a level's last star to the next level
+  // From the head's death to the results: a shot head at once, an eaten one after the tree's meal.
+  float bulletDeathResultsDelay = 0.5f;
+  float eatenDeathResultsDelay = 2.5f;
   float waveDelay = 3.0f;    // between the requests of a wave
   float starEatTime = 1.0f;  // the head sits on a star this long to burst it
   // Ground enemies while the world is inverted: their run speed and shooting delay factors.
@@ -30,6 +34,9 @@ struct RoundPacingDef {
     keys.Number("sceneChangeDelay", sceneChangeDelay, 0.0f, kLongestWait);
     keys.Number("levelTitleTime", levelTitleTime, 0.0f, kLongestWait);
     keys.Number("reviewRequestDelay", reviewRequestDelay, 0.0f, kLongestWait);
+    keys.Number("nextLevelDelay", nextLevelDelay, 0.0f, kLongestWait);
+    keys.Number("bulletDeathResultsDelay", bulletDeathResultsDelay, 0.0f, kLongestWait);
+    keys.Number("eatenDeathResultsDelay", eatenDeathResultsDelay, 0.0f, kLongestWait);
     keys.Number("waveDelay", waveDelay, 0.0f, kLongestWait);
     keys.Number("starEatTime", starEatTime, 0.0f, kLongestWait);
     keys.Number("reverseRunSpeedMult", reverseRunSpeedMult, kSmallestFactor, kLargestFactor);
