@@ -13,6 +13,7 @@
 #include "platform/base/Layout.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/NamedMember.h"
 #include "platform/engine/Scene.h"
 #include "platform/localisation/Localization.h"
 #include "platform/render/SpriteRenderer.h"
@@ -64,22 +65,24 @@ std::unique_ptr<GameObject> ModelTemplate(Scene& scene, const CataloguePage& pag
   return model;
 }
 
-// A button placed by its piece; one with a caption has the piece's "fontSize".
+// A button placed by its piece that calls `Member` on `target`; one with a caption has the
+// piece's "fontSize".
+template <auto Member>
 Button& ActionButton(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& sprite,
-                     const std::string& caption, Component& target, const std::string& method, MethodArg arg = {}) {
+                     const std::string& caption, typename NamedMember<Member>::Class& target, MethodArg arg = {}) {
   GameObject& object = Widget(scene, parent, piece);
   object.AddComponent<Image>().sprite = sprite;
   Button& button = object.AddComponent<Button>();
-  button.onClick.AddCall(target, method, std::move(arg));
+  button.onClick.AddCall<Member>(target, std::move(arg));
   if (!caption.empty())
     Label(scene, object, "Caption", Vec2(0.0f), piece.size(), caption, piece.Int("fontSize")).raycastTarget = false;
   return button;
 }
 
 // An arrow button, turned to point its way.
-Button& ArrowButton(Scene& scene, GameObject& parent, const LayoutNode& piece, CatalogManager& pages,
-                    const std::string& method) {
-  Button& arrow = ActionButton(scene, parent, piece, "offscreen_arrow", "", pages, method);
+template <auto Member>
+Button& ArrowButton(Scene& scene, GameObject& parent, const LayoutNode& piece, CatalogManager& pages) {
+  Button& arrow = ActionButton<Member>(scene, parent, piece, "offscreen_arrow", "", pages);
   arrow.transform().localRotation = RotationZ(piece.Number("rotation"));
   return arrow;
 }
@@ -124,16 +127,18 @@ void BuildControls(Scene& scene, GameObject& canvas, CatalogManager& pages) {
   Label(scene, canvas, layout["Title"], words.Translate("Catalogue/Title"));
   pages.pageText = Label(scene, canvas, layout["Page"], "");
   // A tap on the model makes it perform.
-  Button& model = ActionButton(scene, canvas, layout["Model Button"], "particle_dot", "", pages, "Interact");
+  Button& model =
+      ActionButton<&CatalogManager::Interact>(scene, canvas, layout["Model Button"], "particle_dot", "", pages);
   model.gameObject().GetComponent<Image>()->color = Vec4(1.0f, 1.0f, 1.0f, 0.0f);
-  ArrowButton(scene, canvas, layout["Previous Button"], pages, "PreviousEnemy");
-  ArrowButton(scene, canvas, layout["Next Button"], pages, "NextEnemy");
+  ArrowButton<&CatalogManager::PreviousEnemy>(scene, canvas, layout["Previous Button"], pages);
+  ArrowButton<&CatalogManager::NextEnemy>(scene, canvas, layout["Next Button"], pages);
 
   CatalogueTabsAndButtons& tabs = canvas.AddComponent<CatalogueTabsAndButtons>();
-  ActionButton(scene, canvas, layout["Menu Tab"], "button", words.Translate("Catalogue/Main Menu"), tabs, "GoToScene",
-               std::string("Main Menu"));
-  ActionButton(scene, canvas, layout["Tutorial Tab"], "button", words.Translate("Catalogue/Tutorial"), pages,
-               "GoToTutorial");
+  ActionButton<&CatalogueTabsAndButtons::GoToScene>(scene, canvas, layout["Menu Tab"], "button",
+                                                    words.Translate("Catalogue/Main Menu"), tabs,
+                                                    std::string("Main Menu"));
+  ActionButton<&CatalogManager::GoToTutorial>(scene, canvas, layout["Tutorial Tab"], "button",
+                                              words.Translate("Catalogue/Tutorial"), pages);
   Animator& curtain = BuildCurtain(scene, canvas);
   pages.loadingImage = curtain;
   tabs.loadingImage = curtain;

@@ -102,9 +102,9 @@ void BuildCreditsScene(Scene& scene) {
   manager.creditScroll = scroll;
   manager.website = credits.website;
   Button& back = PaperButton(scene, canvas, place["Back Button"], Phrase(scene, "Main Menu/Back"));
-  back.onClick.AddCall(manager, "GoToMainMenu");
+  back.onClick.AddCall<&CreditsManager::GoToMainMenu>(manager);
   Button& site = PaperButton(scene, canvas, place["Website Button"], Phrase(scene, "Credits/Website"));
-  site.onClick.AddCall(manager, "VisitWebsite");
+  site.onClick.AddCall<&CreditsManager::VisitWebsite>(manager);
   MenuFocus& focus = manager.gameObject().AddComponent<MenuFocus>();
   focus.items = {Ref<GameObject>(back.gameObject()), Ref<GameObject>(site.gameObject())};
   GameObject& ring = Widget(scene, canvas, place["Focus Ring"]);

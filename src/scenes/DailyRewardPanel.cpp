@@ -48,11 +48,12 @@ Vec2 DayAt(const LayoutNode& path, int day) {
   return Vec2(first.x + row.Number("step") * static_cast<float>(firstRow ? day : day - firstRowDays), first.y);
 }
 
+template <auto Collect>
 Button& CollectButton(Scene& scene, GameObject& panel, DailyRewardManager& reward, MainMenuManager& menu,
-                      const LayoutNode& place, const std::string& caption, const char* method) {
+                      const LayoutNode& place, const std::string& caption) {
   Button& button = PaperButton(scene, panel, place, caption);
-  button.onClick.AddCall(menu, "PlayButtonSound");
-  button.onClick.AddCall(reward, method);
+  button.onClick.AddCall<&MainMenuManager::PlayButtonSound>(menu);
+  button.onClick.AddCall<Collect>(reward);
   return button;
 }
 
@@ -78,15 +79,16 @@ DailyRewardManager& BuildDailyRewardPanel(Scene& scene, GameObject& canvas, Main
   reward.rewardImage = today;
   reward.currentRewardText = Label(scene, panel, place["Reward"], "");
 
-  Button& once = CollectButton(scene, panel, reward, menu, place["Collect Button"],
-                               Phrase(scene, "Main Menu/Daily Reward/Collect"), "CollectOnce");
+  Button& once = CollectButton<&DailyRewardManager::CollectOnce>(scene, panel, reward, menu, place["Collect Button"],
+                                                                 Phrase(scene, "Main Menu/Daily Reward/Collect"));
   FollowPhrase(CaptionOf(once), "Main Menu/Daily Reward/Collect");
-  Button& twice = CollectButton(scene, panel, reward, menu, place["Collect Video Button"], "", "CollectWithVideo");
+  Button& twice =
+      CollectButton<&DailyRewardManager::CollectWithVideo>(scene, panel, reward, menu, place["Collect Video Button"], "");
   reward.multiplyButtonText = CaptionOf(twice);
   Button& close = PaperButton(scene, panel, place["Close Button"], Phrase(scene, "General/OK"));
   FollowPhrase(CaptionOf(close), "General/OK");
-  close.onClick.AddCall(menu, "PlayButtonSound");
-  close.onClick.AddCall(menu, "HideDailyRewardPanel");
+  close.onClick.AddCall<&MainMenuManager::PlayButtonSound>(menu);
+  close.onClick.AddCall<&MainMenuManager::HideDailyRewardPanel>(menu);
   focus = {Ref<GameObject>(once.gameObject()), Ref<GameObject>(twice.gameObject()), Ref<GameObject>(close.gameObject())};
   panel.SetActive(false);
   menu.dailyRewardPanel = panel;

@@ -112,7 +112,7 @@ void BuildControls(Scene& scene, GameObject& canvas, DodgerBirdController& bird)
   const LayoutNode scheme = layout["Scheme Button"];
   GameObject& toggle = Widget(scene, canvas, scheme);
   toggle.AddComponent<Image>().sprite = "button";
-  toggle.AddComponent<Button>().onClick.AddCall(bird, "toggleControlType");
+  toggle.AddComponent<Button>().onClick.AddCall<&DodgerBirdController::toggleControlType>(bird);
   Text& label = Label(scene, toggle, "Caption", Vec2(0.0f), scheme.size(), "", scheme["Caption"].Int("fontSize"));
   label.raycastTarget = false;
   label.gameObject().AddComponent<FixedText>();  // a developer's scene: its labels stay as written
@@ -129,7 +129,7 @@ void BuildControls(Scene& scene, GameObject& canvas, DodgerBirdController& bird)
   dot.color = kInk;
   dot.raycastTarget = false;
   slider.handleRect = RectTransform::Of(knob);
-  slider.onValueChanged.AddCall(bird, "setDamping");
+  slider.onValueChanged.AddCall<&DodgerBirdController::setDamping>(bird);
   bird.dampingSlider = slider;
   bird.hitsText = Label(scene, canvas, layout["Hits"], "Hits: 0");
   bird.hitsText->gameObject().AddComponent<FixedText>();

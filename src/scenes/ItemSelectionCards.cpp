@@ -60,9 +60,10 @@ void CardFace(Scene& scene, GameObject& card, const LayoutNode& layout, Card& sc
   Decoration(scene, face, layout["Picture"], picture);
   Decoration(scene, face, layout["Coin"], "coin");
   script.priceText = Label(scene, face, layout["Price"], "0");
-  script.buyButton = CallButton(scene, face, layout["Buy Button"], Words(scene, "Item Selection/Buy"), script, "Purchase");
+  script.buyButton =
+      CallButton<&Card::Purchase>(scene, face, layout["Buy Button"], Words(scene, "Item Selection/Buy"), script);
   script.selectButton =
-      CallButton(scene, face, layout["Select Button"], Words(scene, "Item Selection/Select"), script, "SelectCard");
+      CallButton<&Card::SelectCard>(scene, face, layout["Select Button"], Words(scene, "Item Selection/Select"), script);
   script.selectButton->gameObject().SetActive(false);
   script.selectedText = Label(scene, face, layout["Selected"], Words(scene, "Item Selection/Selected")).gameObject();
   script.selectedText->SetActive(false);
@@ -85,7 +86,7 @@ Card& CardFrame(Scene& scene, GameObject& content, const std::string& name, int 
   const LayoutNode backPiece = layout["Back"];
   GameObject& back = Widget(scene, card, "Back", Vec2(0.0f), size);
   back.AddComponent<Image>().sprite = "shop/card_back";
-  back.AddComponent<Button>().onClick.AddCall(script, "FlipFront");
+  back.AddComponent<Button>().onClick.AddCall<&Card::FlipFront>(script);
   Image& shadow = Decoration(scene, back, backPiece["Silhouette"], picture);
   shadow.color = Vec4(0.13f, 0.12f, 0.16f, 0.85f);
   script.flipToText = Label(scene, back, backPiece["Flip To"], "");
@@ -103,8 +104,9 @@ struct List {
   GameObject* content;
 };
 
+template <auto Hide>
 List ListPanel(Scene& scene, GameObject& screen, const std::string& name, const std::string& title, int cards,
-               ItemSelectionManager& manager, const std::string& hideMethod) {
+               ItemSelectionManager& manager) {
   const LayoutNode layout = Placement()["Card List"];
   GameObject& panel = Widget(scene, screen, name, layout.at(), layout.size());
   panel.AddComponent<Image>().sprite = "paper_background";
@@ -125,7 +127,7 @@ List ListPanel(Scene& scene, GameObject& screen, const std::string& name, const 
   contentRect.SetAnchoredPosition(Vec2(0.0f));
   scroll.content = contentRect;
   Label(scene, panel, layout["Keys"], "< >");
-  CallButton(scene, panel, layout["Close Button"], Words(scene, "Item Selection/Close"), manager, hideMethod);
+  CallButton<Hide>(scene, panel, layout["Close Button"], Words(scene, "Item Selection/Close"), manager);
   panel.SetActive(false);
   return {&panel, &scroll, &content};
 }
@@ -144,8 +146,8 @@ void CentreCards(GameObject& content) {
 }  // namespace
 
 GameObject& BuildHeadList(Scene& scene, GameObject& screen, ItemSelectionManager& manager) {
-  const List list = ListPanel(scene, screen, "Head List", Words(scene, "Item Selection/Choose a Head"),
-                              HeadTable::kHeadCount, manager, "HideCharacterSelectionList");
+  const List list = ListPanel<&ItemSelectionManager::HideCharacterSelectionList>(
+      scene, screen, "Head List", Words(scene, "Item Selection/Choose a Head"), HeadTable::kHeadCount, manager);
   const HeadTable& heads = HeadTable::Game();
   const LayoutNode layout = Placement()["Head Card"];
   for (int i = 0; i < HeadTable::kHeadCount; ++i) {
@@ -173,8 +175,8 @@ GameObject& BuildHeadList(Scene& scene, GameObject& screen, ItemSelectionManager
 GameObject& BuildFollowerList(Scene& scene, GameObject& screen, ItemSelectionManager& manager) {
   const FollowerTable& followers = FollowerTable::Game();
   const int count = static_cast<int>(followers.entries().size());
-  const List list = ListPanel(scene, screen, "Follower List", Words(scene, "Item Selection/Choose a Follower"), count,
-                              manager, "HideFollowerSelectionList");
+  const List list = ListPanel<&ItemSelectionManager::HideFollowerSelectionList>(
+      scene, screen, "Follower List", Words(scene, "Item Selection/Choose a Follower"), count, manager);
   const LayoutNode layout = Placement()["Follower Card"];
   for (int i = 0; i < count; ++i) {
     const auto follower = static_cast<FollowerNames>(i);
@@ -200,7 +202,7 @@ GameObject& BuildIconTemplate(Scene& scene) {
   RectTransform::Of(*icon).sizeDelta = layout.size();
   icon->AddComponent<Image>().sprite = "shop/icon_frame";
   ItemIconScript& script = icon->AddComponent<ItemIconScript>();
-  icon->AddComponent<Button>().onClick.AddCall(script, "SelectItem");
+  icon->AddComponent<Button>().onClick.AddCall<&ItemIconScript::SelectItem>(script);
   auto part = [&](const char* name, const char* sprite) -> Image& {
     const LayoutNode piece = layout[name];
     GameObject& child = icon->CreateChild(name);
@@ -223,7 +225,7 @@ GameObject& BuildIconTemplate(Scene& scene) {
   script.selectedCheckMark = part("Check", "shop/check_mark").gameObject();
   Image& eraser = part("Eraser Button", "eraser");
   eraser.raycastTarget = true;
-  eraser.gameObject().AddComponent<Button>().onClick.AddCall(script, "ClearScratch");
+  eraser.gameObject().AddComponent<Button>().onClick.AddCall<&ItemIconScript::ClearScratch>(script);
   script.eraserButton = eraser.gameObject();
   script.eraserButton->SetActive(false);
   return scene.AddTemplate(std::move(icon));

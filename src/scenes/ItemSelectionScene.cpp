@@ -37,6 +37,9 @@ using namespace item_selection;
 
 constexpr int kHeadSortingOrder = 5;
 constexpr float kCameraSize = 5.0f;
+// Which currency a get-more or warning panel is about.
+constexpr bool kCoins = true;
+constexpr bool kErasers = false;
 
 std::string Words(Scene& scene, std::string_view phrase) { return scene.engine().System<Localization>().Translate(phrase); }
 
@@ -71,8 +74,8 @@ CurrencyBalance& Balance(Scene& scene, GameObject& parent, const LayoutNode& pie
 }
 
 // A get-more panel: the free-by-video offer and a close button.
-GameObject& GetMorePanel(Scene& scene, GameObject& screen, bool coins, ItemSelectionManager& manager,
-                         StoreManager& store) {
+template <bool coins>
+GameObject& GetMorePanel(Scene& scene, GameObject& screen, ItemSelectionManager& manager, StoreManager& store) {
   const LayoutNode layout = Layout::Of("shop")["Get More Panel"];
   GameObject& panel =
       PaperPanel(scene, screen, coins ? "Get More Coins" : "Get More Erasers", layout.at(), layout.size());
@@ -81,10 +84,11 @@ GameObject& GetMorePanel(Scene& scene, GameObject& screen, bool coins, ItemSelec
   Decoration(scene, panel, layout["Picture"], coins ? "coin" : "eraser");
   Text& title = Label(scene, panel, layout["Offer"], "");
   const LayoutNode offerPiece = layout["Video Button"];
-  Button& offer = CallButton(scene, panel, offerPiece, "", store, coins ? "GetBrindleCoinsByVideo" : "GetErasersByVideo");
+  constexpr auto offerByVideo = coins ? &StoreManager::GetBrindleCoinsByVideo : &StoreManager::GetErasersByVideo;
+  constexpr auto hide = coins ? &ItemSelectionManager::HideGetMoreCoinsPanel : &ItemSelectionManager::HideGetMoreErasersPanel;
+  Button& offer = CallButton<offerByVideo>(scene, panel, offerPiece, "", store);
   Decoration(scene, offer.gameObject(), offerPiece["Video"], "shop/video_icon");
-  CallButton(scene, panel, layout["Close Button"], Words(scene, "Item Selection/Close"), manager,
-             coins ? "HideGetMoreCoinsPanel" : "HideGetMoreErasersPanel");
+  CallButton<hide>(scene, panel, layout["Close Button"], Words(scene, "Item Selection/Close"), manager);
   (coins ? store.coinAdTitle : store.eraserAdTitle) = title;
   (coins ? store.freeCoinButton : store.freeEraserButton) = offer;
   (coins ? store.coinAdStatus : store.eraserAdStatus) = CaptionOf(offer);
@@ -93,48 +97,53 @@ GameObject& GetMorePanel(Scene& scene, GameObject& screen, bool coins, ItemSelec
 }
 
 // A short-balance warning: what is missing, and the way to get more.
-GameObject& WarningPanel(Scene& scene, GameObject& screen, bool coins, ItemSelectionManager& manager) {
+template <bool coins>
+GameObject& WarningPanel(Scene& scene, GameObject& screen, ItemSelectionManager& manager) {
   const LayoutNode layout = Layout::Of("shop")["Warning Panel"];
   GameObject& panel = PaperPanel(scene, screen, coins ? "Coin Warning" : "Eraser Warning", layout.at(), layout.size());
   Decoration(scene, panel, layout["Picture"], coins ? "coin" : "eraser");
   Label(scene, panel, layout["Message"],
         Words(scene, coins ? "Item Selection/Not Enough Coins" : "Item Selection/Not Enough Erasers"));
-  Button& more = CallButton(scene, panel, layout["Get More Button"],
-                            Words(scene, coins ? "Item Selection/Get more brindle coins" : "Item Selection/Get more erasers"),
-                            manager, coins ? "HideCoinWarning" : "HideEraserWarining");
-  more.onClick.AddCall(manager, coins ? "ShowGetMoreCoinsPanel" : "ShowGetMoreErasersPanel");
-  CallButton(scene, panel, layout["Close Button"], Words(scene, "Item Selection/Close"), manager,
-             coins ? "HideCoinWarning" : "HideEraserWarining");
+  constexpr auto hide = coins ? &ItemSelectionManager::HideCoinWarning : &ItemSelectionManager::HideEraserWarining;
+  constexpr auto getMore =
+      coins ? &ItemSelectionManager::ShowGetMoreCoinsPanel : &ItemSelectionManager::ShowGetMoreErasersPanel;
+  Button& more = CallButton<hide>(
+      scene, panel, layout["Get More Button"],
+      Words(scene, coins ? "Item Selection/Get more brindle coins" : "Item Selection/Get more erasers"), manager);
+  more.onClick.AddCall<getMore>(manager);
+  CallButton<hide>(scene, panel, layout["Close Button"], Words(scene, "Item Selection/Close"), manager);
   panel.SetActive(false);
   return panel;
 }
 
 void BuildMainButtons(Scene& scene, GameObject& screen, ItemSelectionManager& manager, ItemManager& items) {
   const LayoutNode layout = Layout::Of("shop");
-  CallButton(scene, screen, layout["Back Button"], Words(scene, "Item Selection/Back"), manager, "GoMainMenu");
-  CallButton(scene, screen, layout["Heads Button"], Words(scene, "Item Selection/Heads"), manager,
-             "ShowCharacterSelectionList");
-  manager.addFollowerButton = CallButton(scene, screen, layout["Add Follower Button"],
-                                         Words(scene, "Item Selection/Add Follower"), manager, "ShowFollowerSelectionList")
-                                  .gameObject();
-  manager.changeFollowerButton = CallButton(scene, screen, layout["Change Follower Button"],
-                                            Words(scene, "Item Selection/Change Follower"), manager,
-                                            "ShowFollowerSelectionList")
-                                     .gameObject();
+  CallButton<&ItemSelectionManager::GoMainMenu>(scene, screen, layout["Back Button"], Words(scene, "Item Selection/Back"),
+                                                manager);
+  CallButton<&ItemSelectionManager::ShowCharacterSelectionList>(scene, screen, layout["Heads Button"],
+                                                                Words(scene, "Item Selection/Heads"), manager);
+  manager.addFollowerButton =
+      CallButton<&ItemSelectionManager::ShowFollowerSelectionList>(scene, screen, layout["Add Follower Button"],
+                                                                   Words(scene, "Item Selection/Add Follower"), manager)
+          .gameObject();
+  manager.changeFollowerButton =
+      CallButton<&ItemSelectionManager::ShowFollowerSelectionList>(
+          scene, screen, layout["Change Follower Button"], Words(scene, "Item Selection/Change Follower"), manager)
+          .gameObject();
   const LayoutNode pricePiece = layout["Unlock Price"];
   GameObject& price = Widget(scene, screen, pricePiece);
   Label(scene, price, pricePiece["Caption"], Words(scene, "Item Selection/Unlock Price"));
   items.currentPriceText = Label(scene, price, pricePiece["Amount"], "20");
   Decoration(scene, price, pricePiece["Eraser"], "eraser");
-  CallButton(scene, screen, layout["Go Button"], Words(scene, "Item Selection/Go"), manager, "Go");
+  CallButton<&ItemSelectionManager::Go>(scene, screen, layout["Go Button"], Words(scene, "Item Selection/Go"), manager);
 }
 
 void BuildTopBar(Scene& scene, GameObject& screen, ItemSelectionManager& manager, StoreManager& store) {
   const LayoutNode layout = Layout::Of("shop");
   store.currencyBalances.emplace_back(&Balance(scene, screen, layout["Coins"], CurrencyName::BrindleCoin, "coin"));
   store.currencyBalances.emplace_back(&Balance(scene, screen, layout["Erasers"], CurrencyName::Eraser, "eraser"));
-  CallButton(scene, screen, layout["More Coins Button"], "+", manager, "ShowGetMoreCoinsPanel");
-  CallButton(scene, screen, layout["More Erasers Button"], "+", manager, "ShowGetMoreErasersPanel");
+  CallButton<&ItemSelectionManager::ShowGetMoreCoinsPanel>(scene, screen, layout["More Coins Button"], "+", manager);
+  CallButton<&ItemSelectionManager::ShowGetMoreErasersPanel>(scene, screen, layout["More Erasers Button"], "+", manager);
 }
 
 GameObject& BuildCurtain(Scene& scene, GameObject& screen, ItemSelectionManager& manager) {
@@ -152,17 +161,6 @@ GameObject& BuildCurtain(Scene& scene, GameObject& screen, ItemSelectionManager&
 }
 
 }  // namespace
-
-namespace item_selection {
-
-Button& CallButton(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& caption,
-                   Component& target, const std::string& method) {
-  Button& button = PaperButton(scene, parent, piece, caption);
-  button.onClick.AddCall(target, method);
-  return button;
-}
-
-}  // namespace item_selection
 
 ItemSelectionManager& BuildMainMenuHead(Scene& scene) {
   BuildPreviewHeadTemplates(scene, kHeadSortingOrder);
@@ -215,10 +213,10 @@ void BuildItemSelectionScene(Scene& scene, const LaunchSettings& settings) {
 
   BuildHeadList(scene, screen, manager);
   BuildFollowerList(scene, screen, manager);
-  manager.getMoreCoinsPanel = GetMorePanel(scene, screen, true, manager, store);
-  manager.getMoreErasersPanel = GetMorePanel(scene, screen, false, manager, store);
-  manager.coinWarningPanel = WarningPanel(scene, screen, true, manager);
-  manager.eraserWarningPanel = WarningPanel(scene, screen, false, manager);
+  manager.getMoreCoinsPanel = GetMorePanel<kCoins>(scene, screen, manager, store);
+  manager.getMoreErasersPanel = GetMorePanel<kErasers>(scene, screen, manager, store);
+  manager.coinWarningPanel = WarningPanel<kCoins>(scene, screen, manager);
+  manager.eraserWarningPanel = WarningPanel<kErasers>(scene, screen, manager);
   WarningPopup& popup = BuildWarningPopup(scene, screen);
   manager.warningPopup = popup;
   store.warningPopup = popup;

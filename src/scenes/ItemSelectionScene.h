@@ -5,12 +5,13 @@
 
 #include <string>
 
+#include "menus/panels/MenuWidgets.h"
+#include "platform/engine/NamedMember.h"
+#include "platform/ui/widgets/Button.h"
 #include "scenes/startup/LaunchSettings.h"
 
 namespace qm {
 
-class Button;
-class Component;
 class GameObject;
 class ItemSelectionManager;
 class LayoutNode;
@@ -31,9 +32,14 @@ GameObject& BuildHeadList(Scene& scene, GameObject& screen, ItemSelectionManager
 GameObject& BuildFollowerList(Scene& scene, GameObject& screen, ItemSelectionManager& manager);
 // One icon of the grid, as a template.
 GameObject& BuildIconTemplate(Scene& scene);
-// A paper button placed by a piece of the shop's layout that calls `method` on `target`.
+// A paper button placed by a piece of the shop's layout that calls `Member` on `target`.
+template <auto Member>
 Button& CallButton(Scene& scene, GameObject& parent, const LayoutNode& piece, const std::string& caption,
-                   Component& target, const std::string& method);
+                   typename NamedMember<Member>::Class& target) {
+  Button& button = PaperButton(scene, parent, piece, caption);
+  button.onClick.AddCall<Member>(target);
+  return button;
+}
 
 }  // namespace item_selection
 }  // namespace qm

@@ -183,19 +183,19 @@ Camera& BuildCameraRig(Scene& scene, MainMenuManager& menu) {
   return camera;
 }
 
+template <auto Yes, auto No>
 GameObject& TwoButtonPanel(Scene& scene, GameObject& canvas, MainMenuManager& menu, const LayoutNode& place,
-                           const std::string& titlePhrase, const char* yesMethod, const char* noMethod,
-                           std::vector<Ref<GameObject>>& focusItems) {
+                           const std::string& titlePhrase, std::vector<Ref<GameObject>>& focusItems) {
   GameObject& panel = PaperPanel(scene, canvas, place);
   PhraseLabel(scene, panel, place["Title"], titlePhrase);
   Button& yes = PaperButton(scene, panel, place["Yes Button"], Phrase(scene, "General/Yes"));
   FollowPhrase(CaptionOf(yes), "General/Yes");
   Button& no = PaperButton(scene, panel, place["No Button"], Phrase(scene, "General/No"));
   FollowPhrase(CaptionOf(no), "General/No");
-  yes.onClick.AddCall(menu, "PlayButtonSound");
-  yes.onClick.AddCall(menu, yesMethod);
-  no.onClick.AddCall(menu, "PlayButtonSound");
-  no.onClick.AddCall(menu, noMethod);
+  yes.onClick.AddCall<&MainMenuManager::PlayButtonSound>(menu);
+  yes.onClick.AddCall<Yes>(menu);
+  no.onClick.AddCall<&MainMenuManager::PlayButtonSound>(menu);
+  no.onClick.AddCall<No>(menu);
   focusItems = {Ref<GameObject>(yes.gameObject()), Ref<GameObject>(no.gameObject())};
   panel.SetActive(false);
   return panel;
@@ -227,18 +227,18 @@ GameObject& BuildRatePanel(Scene& scene, GameObject& canvas, MainMenuManager& me
   GameObject& buttons = Widget(scene, panel, row);
   review.buttonsGroup = buttons;
   Button& now = RateButton(scene, buttons, place, row["Rate Now"], "Rate Review/Rate Now");
-  now.onClick.AddCall(review, "HandleRateReview", MethodArg(static_cast<int>(ReviewManager::RateNow)));
+  now.onClick.AddCall<&ReviewManager::HandleRateReview>(review, MethodArg(static_cast<int>(ReviewManager::RateNow)));
   Button& later = RateButton(scene, buttons, place, row["Later"], "Rate Review/Later");
-  later.onClick.AddCall(menu, "HideRateRequestPanel");
+  later.onClick.AddCall<&MainMenuManager::HideRateRequestPanel>(menu);
   Button& never = RateButton(scene, buttons, place, row["Never"], "Rate Review/Never");
-  never.onClick.AddCall(review, "HandleRateReview", MethodArg(static_cast<int>(ReviewManager::Never)));
-  never.onClick.AddCall(menu, "RateRequestClosed");
+  never.onClick.AddCall<&ReviewManager::HandleRateReview>(review, MethodArg(static_cast<int>(ReviewManager::Never)));
+  never.onClick.AddCall<&MainMenuManager::RateRequestClosed>(menu);
   review.pleaseWait = PhraseLabel(scene, panel, place["Please Wait"], "Rate Review/Please Wait").gameObject();
   Button& done = RateButton(scene, panel, place, place["Done"], "Rate Review/Done");
-  done.onClick.AddCall(review, "Close");
-  done.onClick.AddCall(menu, "RateRequestClosed");
+  done.onClick.AddCall<&ReviewManager::Close>(review);
+  done.onClick.AddCall<&MainMenuManager::RateRequestClosed>(menu);
   review.doneButton = done.gameObject();
-  for (Button* button : {&now, &later, &never, &done}) button->onClick.AddCall(menu, "PlayButtonSound");
+  for (Button* button : {&now, &later, &never, &done}) button->onClick.AddCall<&MainMenuManager::PlayButtonSound>(menu);
   FollowPhrase(CaptionOf(now), "Rate Review/Rate Now");
   FollowPhrase(CaptionOf(later), "Rate Review/Later");
   FollowPhrase(CaptionOf(never), "Rate Review/Never");
@@ -261,8 +261,8 @@ void AddPanelFocus(Scene& scene, GameObject& panel, std::vector<Ref<GameObject>>
 void BuildPanels(Scene& scene, MainMenuManager& menu) {
   GameObject& canvas = ScreenCanvas(scene, "Panel Canvas", 10);
   std::vector<Ref<GameObject>> items;
-  GameObject& quit = TwoButtonPanel(scene, canvas, menu, PanelsLayout()["Quit Panel"], "Main Menu/Quit?", "QuitGame",
-                                    "HideQuitPanel", items);
+  GameObject& quit = TwoButtonPanel<&MainMenuManager::QuitGame, &MainMenuManager::HideQuitPanel>(
+      scene, canvas, menu, PanelsLayout()["Quit Panel"], "Main Menu/Quit?", items);
   AddPanelFocus(scene, quit, items, 1);  // Enter on an open quit panel keeps the player
   menu.quitMessage = quit;
 

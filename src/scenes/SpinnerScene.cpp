@@ -173,7 +173,7 @@ void BuildTopBar(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
   PhraseLabel(scene, canvas, layout["Title"], "Main Menu/Spinner");
   Button& back = PaperButton(scene, canvas, layout["Back Button"], Phrase(scene, "Item Selection/Back"));
   FollowPhrase(CaptionOf(back), "Item Selection/Back");
-  back.onClick.AddCall(spinner, "GoMainMenu");
+  back.onClick.AddCall<&SpinerScript::GoMainMenu>(spinner);
   spinner.currencyBalances.emplace_back(&Balance(scene, canvas, layout["Coins"], CurrencyName::BrindleCoin, "coin"));
   spinner.currencyBalances.emplace_back(&Balance(scene, canvas, layout["Erasers"], CurrencyName::Eraser, "eraser"));
 }
@@ -186,8 +186,8 @@ void BuildSkip(Scene& scene, GameObject& panel, const LayoutNode& layout, Spiner
   FollowPhrase(CaptionOf(skip), "Spinner/Skip Wait");
   RectTransform::Of(CaptionOf(skip).gameObject()).SetAnchoredPosition(skipPiece["Caption"].at());
   Decoration(scene, skip.gameObject(), skipPiece["Video"], "shop/video_icon");
-  skip.onClick.AddCall(spinner, "PlayButtonSound");
-  skip.onClick.AddCall(lever, "SkipSpinnerTimer");
+  skip.onClick.AddCall<&SpinerScript::PlayButtonSound>(spinner);
+  skip.onClick.AddCall<&SpinnerHandleScript::SkipSpinnerTimer>(lever);
   lever.skipWithAdButton = skip.gameObject();
   lever.skipArrow = Decoration(scene, panel, layout["Skip Arrow"], "spinner/skip_arrow").gameObject();
 }
@@ -251,8 +251,8 @@ void BuildRewardPanel(Scene& scene, GameObject& canvas, SpinerScript& spinner) {
   spinner.rewardDescription = Label(scene, panel, layout["Reward Description"], "");
   Button& close = PaperButton(scene, panel, layout["Close Button"], Phrase(scene, "General/OK"));
   FollowPhrase(CaptionOf(close), "General/OK");
-  close.onClick.AddCall(spinner, "PlayButtonSound");
-  close.onClick.AddCall(spinner, "CloseRewardPanel");
+  close.onClick.AddCall<&SpinerScript::PlayButtonSound>(spinner);
+  close.onClick.AddCall<&SpinerScript::CloseRewardPanel>(spinner);
   spinner.rewardSprites = {"spinner/prize_empty", "spinner/prize_erasers", "spinner/prize_coins"};
   spinner.rewardPanel = panel;
   panel.SetActive(false);

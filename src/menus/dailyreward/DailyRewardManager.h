@@ -37,6 +37,8 @@ class DailyRewardManager : public ComponentOf<DailyRewardManager> {
 
   void ShowDailyReward(bool automatic, MainMenuManager* mainMenuManager);
   // The two collect buttons: once, or with the video multiplier.
+  void CollectOnce() { GiveReward(false); }
+  void CollectWithVideo() { GiveReward(true); }
   void GiveReward(bool multipliedReward);
   // Pays and moves the calendar on.
   void GiveRewardTimes(int rewardMultiplier);
@@ -48,8 +50,6 @@ class DailyRewardManager : public ComponentOf<DailyRewardManager> {
   void RemapReferences(const CloneMap& map) override;
 
  private:
-  void CollectOnce() { GiveReward(false); }
-  void CollectWithVideo() { GiveReward(true); }
   std::string RewardText(int day) const;
   void OfferVideo();
   void SayNoVideo(const char* messagePhrase);

@@ -14,6 +14,7 @@
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/base/Layout.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/NamedMember.h"
 #include "platform/engine/Scene.h"
 #include "platform/localisation/FontSettings.h"
 #include "platform/localisation/LocalizedText.h"
@@ -30,33 +31,36 @@ namespace {
 // Where the panel's pieces sit: assets/layouts/settings.json.
 LayoutNode PanelLayout() { return Layout::Of("settings")["Setting Panel"]; }
 
-Button& SpriteButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                     const std::string& sprite, Component& target, const std::string& method) {
-  GameObject& object = Widget(scene, parent, name, at, size);
-  object.AddComponent<Image>().sprite = sprite;
-  Button& button = object.AddComponent<Button>();
-  if (!method.empty()) button.onClick.AddCall(target, method);
-  return button;
+// A button's call as a value, for the tables of buttons below; named by its member.
+template <auto Member>
+void CallOnClick(Button& button, typename NamedMember<Member>::Class& target) {
+  button.onClick.AddCall<Member>(target);
 }
 
-Button& SpriteButton(Scene& scene, GameObject& parent, const LayoutNode& place, const std::string& sprite,
-                     Component& target, const std::string& method) {
-  return SpriteButton(scene, parent, place.name(), place.at(), place.size(), sprite, target, method);
+// The buttons are made here and wired by whoever asked for them.
+Button& SpriteButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                     const std::string& sprite) {
+  GameObject& object = Widget(scene, parent, name, at, size);
+  object.AddComponent<Image>().sprite = sprite;
+  return object.AddComponent<Button>();
+}
+
+Button& SpriteButton(Scene& scene, GameObject& parent, const LayoutNode& place, const std::string& sprite) {
+  return SpriteButton(scene, parent, place.name(), place.at(), place.size(), sprite);
 }
 
 // A paper button whose caption is a phrase.
 Button& CaptionButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                      const std::string& phrase, Component* target, const std::string& method) {
-  Button& button = SpriteButton(scene, parent, name, at, size, "button", *target, method);
+                      const std::string& phrase) {
+  Button& button = SpriteButton(scene, parent, name, at, size, "button");
   const LayoutNode caption = PanelLayout()["Button Caption"];
   PhraseLabel(scene, button.gameObject(), "Caption", Vec2(0.0f), size - caption.Vec2Of("inset"), phrase,
               caption.Int("fontSize"));
   return button;
 }
 
-Button& CaptionButton(Scene& scene, GameObject& parent, const LayoutNode& place, const std::string& phrase,
-                      Component* target, const std::string& method) {
-  return CaptionButton(scene, parent, place.name(), place.at(), place.size(), phrase, target, method);
+Button& CaptionButton(Scene& scene, GameObject& parent, const LayoutNode& place, const std::string& phrase) {
+  return CaptionButton(scene, parent, place.name(), place.at(), place.size(), phrase);
 }
 
 // A bar that shows a value 0..1 as pencil hatching filling a groove.
@@ -86,40 +90,42 @@ GameObject& LabelledRow(Scene& scene, GameObject& group, const LayoutNode& items
 }
 
 // icon, caption, minus, bar, plus: one volume or quality row.
+template <auto Decrease, auto Increase>
 StepRow StepperRow(Scene& scene, GameObject& group, const LayoutNode& items, const std::string& name,
-                   const std::string& icon, const std::string& phrase, SettingsManager& settings,
-                   const std::string& decrease, const std::string& increase) {
+                   const std::string& icon, const std::string& phrase, SettingsManager& settings) {
   GameObject& row = LabelledRow(scene, group, items, name, icon, phrase);
   const LayoutNode look = items["Row"];
-  SpriteButton(scene, row, look["Decrease"], "button_minus", settings, decrease);
+  SpriteButton(scene, row, look["Decrease"], "button_minus").onClick.AddCall<Decrease>(settings);
   Image& bar = Bar(scene, row, look["Bar"]);
-  SpriteButton(scene, row, look["Increase"], "button_plus", settings, increase);
+  SpriteButton(scene, row, look["Increase"], "button_plus").onClick.AddCall<Increase>(settings);
   return {&bar, &row};
 }
 
 GameObject& BuildGeneralItems(Scene& scene, GameObject& sheet, SettingsManager& settings) {
   const LayoutNode items = PanelLayout()["Sheet"]["General Items"];
   GameObject& general = Widget(scene, sheet, items);
-  settings.sfxVolumeImage = *StepperRow(scene, general, items, "Sound", "icon_sound", "Main Menu/Settings/Sound",
-                                        settings, "DecreaseSFXVolume", "IncreaseSFXVolume")
-                                 .bar;
-  settings.musicVolumeImage = *StepperRow(scene, general, items, "Music", "icon_music", "Main Menu/Settings/Music",
-                                          settings, "DecreaseMusicolume", "IncreaseMusicVolume")
-                                   .bar;
-  const StepRow graphics = StepperRow(scene, general, items, "Graphics", "icon_graphics",
-                                      "Main Menu/Settings/Graphics", settings, "DecreaseGraphicsQuality",
-                                      "IncreaseGraphicsQuality");
+  settings.sfxVolumeImage =
+      *StepperRow<&SettingsManager::DecreaseSFXVolume, &SettingsManager::IncreaseSFXVolume>(
+           scene, general, items, "Sound", "icon_sound", "Main Menu/Settings/Sound", settings)
+           .bar;
+  settings.musicVolumeImage =
+      *StepperRow<&SettingsManager::DecreaseMusicolume, &SettingsManager::IncreaseMusicVolume>(
+           scene, general, items, "Music", "icon_music", "Main Menu/Settings/Music", settings)
+           .bar;
+  const StepRow graphics =
+      StepperRow<&SettingsManager::DecreaseGraphicsQuality, &SettingsManager::IncreaseGraphicsQuality>(
+          scene, general, items, "Graphics", "icon_graphics", "Main Menu/Settings/Graphics", settings);
   settings.graphicsQualityImage = *graphics.bar;
   // The word for the level sits on the bar; a press on it toggles the quality.
   GameObject& barObject = *graphics.bar->gameObject().parent();
-  barObject.AddComponent<Button>().onClick.AddCall(settings, "ToggleGraphicsQuality");
+  barObject.AddComponent<Button>().onClick.AddCall<&SettingsManager::ToggleGraphicsQuality>(settings);
   Text& quality = PhraseLabel(scene, barObject, items["Graphics"]["Quality"], "Main Menu/Settings/Low");
   settings.graphicsQualityLabel = *quality.gameObject().GetComponent<LocalizedText>();
 
   GameObject& language =
       LabelledRow(scene, general, items, "Language", "icon_language", "Main Menu/Settings/Language");
-  CaptionButton(scene, language, items["Language"]["Next Language"], "Main Menu/Settings/Language Name", &settings,
-                "NextLanguage");
+  CaptionButton(scene, language, items["Language"]["Next Language"], "Main Menu/Settings/Language Name")
+      .onClick.AddCall<&SettingsManager::NextLanguage>(settings);
   return general;
 }
 
@@ -139,21 +145,23 @@ GameObject& BuildMoreItems(Scene& scene, GameObject& sheet) {
   const struct {
     const char* name;
     const char* phrase;
-    const char* method;
+    void (*call)(Button&, SettingsMoreItems&);
     const char* persian;
   } buttons[] = {
-      {"Credits Item", "Main Menu/Settings/Credits", "OpenCredits", "سازندگان"},
-      {"Rate Item", "Main Menu/Settings/Rate Us", "RateUs", "امتیاز بدهید"},
+      {"Credits Item", "Main Menu/Settings/Credits", &CallOnClick<&SettingsMoreItems::OpenCredits>, "سازندگان"},
+      {"Rate Item", "Main Menu/Settings/Rate Us", &CallOnClick<&SettingsMoreItems::RateUs>, "امتیاز بدهید"},
   };
   for (const auto& entry : buttons) {
-    Button& button = CaptionButton(scene, more, place[entry.name], entry.phrase, &items, entry.method);
+    Button& button = CaptionButton(scene, more, place[entry.name], entry.phrase);
+    entry.call(button, items);
     Persian(*button.gameObject().FindChild("Caption"), entry.persian);
   }
   return more;
 }
 
+template <auto Member>
 Toggle& DebugToggle(Scene& scene, GameObject& parent, const LayoutNode& options, const std::string& name,
-                    const std::string& phrase, SettingsManager& settings, const std::string& method) {
+                    const std::string& phrase, SettingsManager& settings) {
   const LayoutNode look = options["Toggle"];
   GameObject& row = Widget(scene, parent, name, options[name].at(), look.size());
   GameObject& box = Widget(scene, row, look["Box"]);
@@ -162,7 +170,7 @@ Toggle& DebugToggle(Scene& scene, GameObject& parent, const LayoutNode& options,
   Image& check = Widget(scene, box, look["Box"]["Check"]).AddComponent<Image>();
   check.sprite = "toggle_check";
   toggle.graphic = check;
-  toggle.onValueChanged.AddCall(settings, method);
+  toggle.onValueChanged.AddCall<Member>(settings);
   PhraseLabel(scene, row, look["Caption"], phrase).alignment = TextAnchor::MiddleLeft;
   return toggle;
 }
@@ -181,27 +189,30 @@ GameObject& BuildTestingOptions(Scene& scene, GameObject& canvas, SettingsManage
   GameObject& panel = Widget(scene, canvas, place);
   panel.AddComponent<Image>().sprite = "panel";
   PhraseLabel(scene, panel, place["Title"], "Main Menu/Settings/Testing Options");
-  settings.forceShowAdsToggle = DebugToggle(scene, panel, place, "Force Show Ads", "Main Menu/Settings/Force Show Ads",
-                                            settings, "ToggleForceShowAds");
-  settings.unlimitedToggle =
-      DebugToggle(scene, panel, place, "Unlimited", "Main Menu/Settings/Unlimited", settings, "ToggleUnlimited");
-  settings.godModeToggle =
-      DebugToggle(scene, panel, place, "God Mode", "Main Menu/Settings/God Mode", settings, "ToggleGodMode");
+  settings.forceShowAdsToggle = DebugToggle<&SettingsManager::ToggleForceShowAds>(
+      scene, panel, place, "Force Show Ads", "Main Menu/Settings/Force Show Ads", settings);
+  settings.unlimitedToggle = DebugToggle<&SettingsManager::ToggleUnlimited>(scene, panel, place, "Unlimited",
+                                                                           "Main Menu/Settings/Unlimited", settings);
+  settings.godModeToggle = DebugToggle<&SettingsManager::ToggleGodMode>(scene, panel, place, "God Mode",
+                                                                       "Main Menu/Settings/God Mode", settings);
   const struct {
+    const char* name;
     const char* phrase;
-    const char* method;
+    void (*call)(Button&, SettingsManager&);
   } controls[] = {
-      {"Main Menu/Settings/Request Interstitial", "RequestInterstitialAd"},
-      {"Main Menu/Settings/Request Rewarded", "RequestRewardedAd"},
-      {"Main Menu/Settings/Ads Test Suite", "ShowAdsTestSuite"},
-      {"Main Menu/Settings/Show Interstitial", "ShowInterstitialAd"},
-      {"Main Menu/Settings/Show Rewarded", "ShowRewardedAd"},
-      {"Main Menu/Settings/Test Notification", "TestLocalNotification"},
+      {"RequestInterstitialAd", "Main Menu/Settings/Request Interstitial",
+       &CallOnClick<&SettingsManager::RequestInterstitialAd>},
+      {"RequestRewardedAd", "Main Menu/Settings/Request Rewarded", &CallOnClick<&SettingsManager::RequestRewardedAd>},
+      {"ShowAdsTestSuite", "Main Menu/Settings/Ads Test Suite", &CallOnClick<&SettingsManager::ShowAdsTestSuite>},
+      {"ShowInterstitialAd", "Main Menu/Settings/Show Interstitial", &CallOnClick<&SettingsManager::ShowInterstitialAd>},
+      {"ShowRewardedAd", "Main Menu/Settings/Show Rewarded", &CallOnClick<&SettingsManager::ShowRewardedAd>},
+      {"TestLocalNotification", "Main Menu/Settings/Test Notification",
+       &CallOnClick<&SettingsManager::TestLocalNotification>},
   };
   const LayoutNode grid = place["Controls"];
   for (size_t i = 0; i < std::size(controls); ++i) {
-    Button& button = CaptionButton(scene, panel, controls[i].method, GridAt(grid, i), grid.size(), controls[i].phrase,
-                                   &settings, controls[i].method);
+    Button& button = CaptionButton(scene, panel, controls[i].name, GridAt(grid, i), grid.size(), controls[i].phrase);
+    controls[i].call(button, settings);
     button.gameObject().FindChild("Caption")->GetComponent<Text>()->fontSize = grid.Int("fontSize");
   }
   panel.SetActive(false);
@@ -241,7 +252,7 @@ SettingsPanel BuildSettingsPanelParts(Scene& scene, GameObject& canvas, GameObje
   settings.generalItems = BuildGeneralItems(scene, sheet, settings);
   settings.moreItems = BuildMoreItems(scene, sheet);
   settings.testingOptionsPanel = BuildTestingOptions(scene, panel, settings);
-  Button& close = CaptionButton(scene, sheet, sheetPlace["Close Button"], "Main Menu/Settings/Close", &settings, "");
+  Button& close = CaptionButton(scene, sheet, sheetPlace["Close Button"], "Main Menu/Settings/Close");
 
   MenuFocus& focus = panel.AddComponent<MenuFocus>();
   focus.items = FocusItems(sheet);
@@ -255,8 +266,8 @@ SettingsPanel BuildSettingsPanelParts(Scene& scene, GameObject& canvas, GameObje
 
 GameObject& BuildSettingsPanel(Scene& scene, GameObject& canvas, MainMenuManager& menu) {
   const SettingsPanel parts = BuildSettingsPanelParts(scene, canvas, menu.gameObject());
-  parts.closeButton->onClick.AddCall(menu, "PlayButtonSound");
-  parts.closeButton->onClick.AddCall(menu, "HideSettingsPanel");
+  parts.closeButton->onClick.AddCall<&MainMenuManager::PlayButtonSound>(menu);
+  parts.closeButton->onClick.AddCall<&MainMenuManager::HideSettingsPanel>(menu);
   return *parts.panel;
 }
 

@@ -52,13 +52,13 @@ void BuildUpdateNotice(Scene& scene, GameObject& canvas, Initialize& init, Updat
   Label(scene, panel, place["Title"], Phrase(scene, "Update/Title"));
   Label(scene, panel, place["Message"], Phrase(scene, "Update/Message"));
   Button& update = PaperButton(scene, panel, place["Update Button"], Phrase(scene, "Update/Update"));
-  update.onClick.AddCall(updates, "UpdateToNewVersion");
+  update.onClick.AddCall<&UpdateManager::UpdateToNewVersion>(updates);
   Button& skip = PaperButton(scene, panel, place["Skip Button"], Phrase(scene, "Update/Skip"));
-  skip.onClick.AddCall(updates, "SkipThisVersion");
+  skip.onClick.AddCall<&UpdateManager::SkipThisVersion>(updates);
   Button& later = PaperButton(scene, panel, place["Continue Button"], Phrase(scene, "Update/Later"));
   for (Button* onward : {&skip, &later}) {
-    onward->onClick.AddCall(init, "GoToGame");
-    onward->onClick.AddCall(*panel.GetComponent<PanelAnimEvents>(), "Hide");
+    onward->onClick.AddCall<&Initialize::GoToGame>(init);
+    onward->onClick.AddCall<&PanelAnimEvents::Hide>(*panel.GetComponent<PanelAnimEvents>());
   }
   MenuFocus& focus = panel.AddComponent<MenuFocus>();
   focus.items = {Ref<GameObject>(update.gameObject()), Ref<GameObject>(skip.gameObject()),

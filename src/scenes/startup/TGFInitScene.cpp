@@ -56,8 +56,8 @@ void BuildTGFInitScene(Scene& scene) {
   launcher.freshGameToggle = Switch(scene, canvas, "Fresh Game", "Fresh game");
   Button& start = PaperButton(scene, canvas, LauncherLayout()["Start Button"], "Start");
   CaptionOf(start).gameObject().AddComponent<FixedText>();
-  start.onClick.AddCall(launcher, "SetOptions");
-  start.onClick.AddCall(launcher, "StartGame");
+  start.onClick.AddCall<&TGFInit::SetOptions>(launcher);
+  start.onClick.AddCall<&TGFInit::StartGame>(launcher);
   MenuFocus& focus = launcher.gameObject().AddComponent<MenuFocus>();
   for (Toggle* toggle : {launcher.godModeToggle.get(), launcher.unlimitedToggle.get(), launcher.freshGameToggle.get()})
     focus.items.emplace_back(toggle->gameObject());
