@@ -78,7 +78,7 @@ LevelBanner::Wiring BuildLevelTitle(Scene& scene, GameObject& canvas) {
 GameObject& BuildSkipLevelButton(Scene& scene, GameObject& canvas, LevelManager& levels) {
   GameObject& object = Widget(scene, canvas, "Skip Level", Vec2(-380.0f, 860.0f), Vec2(220.0f, 90.0f));
   object.AddComponent<Image>().sprite = "button";
-  object.AddComponent<Button>().onClick.AddCall(levels, "SkipLevel");
+  object.AddComponent<Button>().onClick.AddCall<&LevelManager::SkipLevel>(levels);
   Label(scene, object, "Caption", Vec2(0.0f), Vec2(220.0f, 90.0f), ">>", 44);
   object.SetActive(false);
   return object;
@@ -100,23 +100,23 @@ void BuildRateReviewPanel(Scene& scene, GameObject& panel, LevelManager& levels,
   GameObject& buttons = Widget(scene, sheet, "Buttons", Vec2(0.0f, -60.0f), Vec2(800.0f, 400.0f));
   review.buttonsGroup = buttons;
   const auto goOn = [&](Button& button) {
-    button.onClick.AddCall(round, "resumeGame");
-    button.onClick.AddCall(levels, "NextLevel");
+    button.onClick.AddCall<&GameManager::resumeGame>(round);
+    button.onClick.AddCall<&LevelManager::NextLevel>(levels);
   };
   CaptionedButton(scene, buttons, "Rate Now", Vec2(0.0f, 120.0f), words.Translate("Rate Review/Rate Now"))
-      .onClick.AddCall(review, "HandleRateReview", ReviewManager::RateNow);
+      .onClick.AddCall<&ReviewManager::HandleRateReview>(review, ReviewManager::RateNow);
   Button& later = CaptionedButton(scene, buttons, "Later", Vec2(0.0f, 0.0f), words.Translate("Rate Review/Later"));
-  later.onClick.AddCall(review, "HandleRateReview", ReviewManager::Later);
+  later.onClick.AddCall<&ReviewManager::HandleRateReview>(review, ReviewManager::Later);
   goOn(later);
   Button& never = CaptionedButton(scene, buttons, "Never", Vec2(0.0f, -120.0f), words.Translate("Rate Review/Never"));
-  never.onClick.AddCall(review, "HandleRateReview", ReviewManager::Never);
+  never.onClick.AddCall<&ReviewManager::HandleRateReview>(review, ReviewManager::Never);
   goOn(never);
 
   review.pleaseWait =
       Label(scene, sheet, "Please Wait", Vec2(0.0f, 0.0f), Vec2(740.0f, 120.0f), words.Translate("Rate Review/Please Wait"), 44)
           .gameObject();
   Button& done = CaptionedButton(scene, sheet, "Done", Vec2(0.0f, -180.0f), words.Translate("Rate Review/Done"));
-  done.onClick.AddCall(review, "Close");
+  done.onClick.AddCall<&ReviewManager::Close>(review);
   goOn(done);
   review.doneButton = done.gameObject();
   review.pleaseWait->SetActive(false);

@@ -1,4 +1,4 @@
-// LevelScenePanels: building the round's widgets and wiring their buttons by name.
+// LevelScenePanels: building the round's widgets and wiring their buttons to the members they call.
 #include "scenes/level/LevelScenePanels.h"
 
 #include <cctype>
@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/NamedMember.h"
 #include "platform/engine/Scene.h"
 #include "platform/localisation/Localization.h"
 #include "platform/localisation/Localization.h"
@@ -63,17 +64,25 @@ Text& ResultRow(Scene& scene, GameObject& sheet, const std::string& name, float 
 
 constexpr float kCaptionWidth = 0.86f;
 
-// A button on the "button" sprite with its caption (a phrase); a click calls `method` on `target`.
-Button& NamedButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                    const std::string& phrase, Component& target, const std::string& method, int fontSize = 44) {
+// A button on the "button" sprite with its caption (a phrase); it takes no call of its own.
+Button& PhraseButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                     const std::string& phrase, int fontSize) {
   GameObject& object = Widget(scene, parent, name, at, size);
   object.AddComponent<Image>().sprite = "button";
   Button& button = object.AddComponent<Button>();
-  button.onClick.AddCall(target, method);
   // The caption keeps inside the card's inked border (86% of the art's width); a longer
   // text is drawn smaller.
   PhraseLabel(scene, object, "Caption", Vec2(0.0f), Vec2(size.x * kCaptionWidth, size.y), phrase, fontSize)
       .raycastTarget = false;
+  return button;
+}
+
+// The same button; a click calls `Member` on `target`.
+template <auto Member>
+Button& NamedButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                    const std::string& phrase, typename NamedMember<Member>::Class& target, int fontSize = 44) {
+  Button& button = PhraseButton(scene, parent, name, at, size, phrase, fontSize);
+  button.onClick.AddCall<Member>(target);
   return button;
 }
 
@@ -111,7 +120,7 @@ void BuildScore(Scene& scene, GameObject& screen, RoundScore::Wiring& wiring) {
 void BuildPauseButton(Scene& scene, GameObject& screen, GameManager& round, RoundPause::Wiring& wiring) {
   GameObject& object = Widget(scene, screen, "Pause Button", Vec2(430.0f, 850.0f), Vec2(140.0f, 140.0f));
   object.AddComponent<Image>().sprite = "pause_button";
-  object.AddComponent<Button>().onClick.AddCall(round, "pauseGame");
+  object.AddComponent<Button>().onClick.AddCall<&GameManager::PauseFromControl>(round);
   wiring.pauseButton = AddPanelAnimator(object, "pause_button.json");
 }
 
@@ -122,12 +131,12 @@ void BuildPausePanel(Scene& scene, GameObject& world, GameManager& round, RoundP
   panel.AddComponent<Image>().sprite = "panel";
   AddPanelAnimator(panel, "popup_panel.json");
   PhraseLabel(scene, panel, "Title", Vec2(0.0f, 140.0f), Vec2(320.0f, 70.0f), "Game/Pause/Title", 52);
-  NamedButton(scene, panel, "Resume Button", Vec2(0.0f, 50.0f), Vec2(280.0f, 76.0f), "Game/Pause/Resume",
-              round, "resumeGame");
-  NamedButton(scene, panel, "Restart Button", Vec2(0.0f, -45.0f), Vec2(280.0f, 76.0f),
-              "Game/Pause/Restart", round, "Restart");
-  NamedButton(scene, panel, "Menu Button", Vec2(0.0f, -140.0f), Vec2(280.0f, 76.0f), "Game/Pause/Menu",
-              round, "GoToMainMenu");
+  NamedButton<&GameManager::resumeGame>(scene, panel, "Resume Button", Vec2(0.0f, 50.0f), Vec2(280.0f, 76.0f),
+                                        "Game/Pause/Resume", round);
+  NamedButton<&GameManager::Restart>(scene, panel, "Restart Button", Vec2(0.0f, -45.0f), Vec2(280.0f, 76.0f),
+                                     "Game/Pause/Restart", round);
+  NamedButton<&GameManager::GoToMainMenu>(scene, panel, "Menu Button", Vec2(0.0f, -140.0f), Vec2(280.0f, 76.0f),
+                                          "Game/Pause/Menu", round);
   panel.SetActive(false);
   wiring.pausePanel = panel;
 }
@@ -139,10 +148,10 @@ void BuildRevivePanel(Scene& scene, GameObject& screen, GameManager& round, Revi
   PhraseLabel(scene, panel, "Title", Vec2(0.0f, 200.0f), Vec2(680.0f, 100.0f), "Game/Revive/Title", 52);
   wiring.reviveTimerText = Label(scene, panel, "Revive Timer", Vec2(0.0f, 60.0f), Vec2(200.0f, 160.0f),
                                  std::to_string(wiring.reviveTime), 140);
-  wiring.reviveButton = NamedButton(scene, panel, "Revive Button", Vec2(0.0f, -100.0f), Vec2(460.0f, 120.0f),
-                                    "Game/Revive/Revive", round, "Revive");
-  NamedButton(scene, panel, "Skip Button", Vec2(0.0f, -225.0f), Vec2(300.0f, 90.0f), "Game/Revive/Skip",
-              round, "SkipRevive");
+  wiring.reviveButton = NamedButton<&GameManager::Revive>(scene, panel, "Revive Button", Vec2(0.0f, -100.0f),
+                                                         Vec2(460.0f, 120.0f), "Game/Revive/Revive", round);
+  NamedButton<&GameManager::SkipRevive>(scene, panel, "Skip Button", Vec2(0.0f, -225.0f), Vec2(300.0f, 90.0f),
+                                        "Game/Revive/Skip", round);
   panel.SetActive(false);
   wiring.revivePanel = panel;
 }
@@ -161,7 +170,7 @@ GameOverScript& BuildResultsPanel(Scene& scene, GameObject& world, GameManager& 
 
   GameObject& skip = Widget(scene, sheet, "Skip Button", Vec2(0.0f), Vec2(380.0f, 700.0f));
   skip.AddComponent<Image>().color = Vec4(1.0f, 1.0f, 1.0f, 0.0f);
-  skip.AddComponent<Button>().onClick.AddCall(results, "SkipCounter");
+  skip.AddComponent<Button>().onClick.AddCall<&GameOverScript::SkipCounter>(results);
   results.skipButton = skip;
 
   // A shot head leaves a hole in the corner of the sheet too, above the title (a long title
@@ -187,21 +196,21 @@ GameOverScript& BuildResultsPanel(Scene& scene, GameObject& world, GameManager& 
   results.unlockImage = portrait.head;
   results.unlockPortrait = portrait;
   results.unlockText = Label(scene, headPanel, "Unlock Text", Vec2(45.0f, 22.0f), Vec2(220.0f, 64.0f), "", 26);
-  results.buyButton = NamedButton(scene, headPanel, "Buy Button", Vec2(45.0f, -34.0f), Vec2(170.0f, 48.0f),
-                                  "Game/Game Over/Get It", round, "ShowLastAvailableCharacter", 32);
+  results.buyButton = NamedButton<&GameManager::ShowLastAvailableCharacter>(
+      scene, headPanel, "Buy Button", Vec2(45.0f, -34.0f), Vec2(170.0f, 48.0f), "Game/Game Over/Get It", round, 32);
   results.buyButton->gameObject().SetActive(false);
   headPanel.SetActive(false);
   results.CharacterSprites = HeadPortraits();
 
   GameObject& buttons = Widget(scene, sheet, "Buttons", Vec2(0.0f, -236.0f), Vec2(320.0f, 120.0f));
-  NamedButton(scene, buttons, "Restart Button", Vec2(-80.0f, 28.0f), Vec2(152.0f, 60.0f),
-              "Game/Game Over/Again", round, "Restart", 40);
-  NamedButton(scene, buttons, "Menu Button", Vec2(80.0f, 28.0f), Vec2(152.0f, 60.0f), "Game/Game Over/Menu",
-              round, "GoToMainMenu", 40);
-  NamedButton(scene, buttons, "Share Button", Vec2(-80.0f, -32.0f), Vec2(152.0f, 50.0f),
-              "Game/Game Over/Share", results, "ShareScore", 30);
-  NamedButton(scene, buttons, "Leaderboard Button", Vec2(80.0f, -32.0f), Vec2(152.0f, 50.0f),
-              "Game/Game Over/Leaderboard", results, "ShowLeaderboard", 24);
+  NamedButton<&GameManager::Restart>(scene, buttons, "Restart Button", Vec2(-80.0f, 28.0f), Vec2(152.0f, 60.0f),
+                                     "Game/Game Over/Again", round, 40);
+  NamedButton<&GameManager::GoToMainMenu>(scene, buttons, "Menu Button", Vec2(80.0f, 28.0f), Vec2(152.0f, 60.0f),
+                                          "Game/Game Over/Menu", round, 40);
+  NamedButton<&GameOverScript::ShareScore>(scene, buttons, "Share Button", Vec2(-80.0f, -32.0f), Vec2(152.0f, 50.0f),
+                                           "Game/Game Over/Share", results, 30);
+  NamedButton<&GameOverScript::ShowLeaderboard>(scene, buttons, "Leaderboard Button", Vec2(80.0f, -32.0f),
+                                                Vec2(152.0f, 50.0f), "Game/Game Over/Leaderboard", results, 24);
   panel.SetActive(false);
   return results;
 }
@@ -255,8 +264,8 @@ CatalogueView& BuildCataloguePopup(Scene& scene, GameObject& screen, GameManager
                                   Vec2(480.0f, 360.0f), shown ? shown->description : "", 40)
                           .gameObject();
   }
-  NamedButton(scene, page, "Close Button", Vec2(0.0f, -560.0f), Vec2(360.0f, 100.0f), "Game/Catalogue/Got It",
-              view, "Hide");
+  NamedButton<&CatalogueView::Hide>(scene, page, "Close Button", Vec2(0.0f, -560.0f), Vec2(360.0f, 100.0f),
+                                    "Game/Catalogue/Got It", view);
   popup.SetActive(false);
   return view;
 }

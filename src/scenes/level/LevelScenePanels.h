@@ -1,7 +1,7 @@
 // LevelScenePanels: the widgets of the scene "Level", built one panel at a time: the score,
 // the pause button and panel, the revive offer, the two results panels with their head
 // panel, the notification banner, the catalogue popup and the loading curtain. Each fills
-// its part of the round controller's wiring; the buttons call the round by name.
+// its part of the round controller's wiring; each button names the member of the round it calls.
 #pragma once
 
 #include <string>
