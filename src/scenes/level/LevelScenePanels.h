@@ -20,12 +20,15 @@ class CatalogueView;
 class GameManager;
 class GameObject;
 class GameOverScript;
+class LayoutNode;
 class Scene;
 class Toast;
 
 namespace level_scene {
 
-// A rectangle widget under `parent`, centred on its anchors at `at` (canvas units).
+// Where the round's pieces sit: assets/layouts/round.json.
+LayoutNode RoundLayout();
+
 // A widget animated by one of assets/animators/, on real time: the round's panels move
 // while the round itself stands still.
 Animator& AddPanelAnimator(GameObject& object, const char* controllerFile);
