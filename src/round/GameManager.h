@@ -85,6 +85,8 @@ class GameManager : public ComponentOf<GameManager> {
 
   void AddScore(int amount);
   void pauseGame(bool showPanel);
+  // The pause button's call (a widget's call takes no flag): pauses and shows the panel.
+  void PauseFromControl() { pauseGame(true); }
   void resumeGame();
   void FreezeGame();
   void UnFreezeGame();
@@ -114,7 +116,6 @@ class GameManager : public ComponentOf<GameManager> {
   void RemapReferences(const CloneMap& map) override;
 
  private:
-  void PauseFromControl() { pauseGame(true); }
   void PreloadAdverts();
   void OnBackKey();
   bool HeadIsDead() const;

@@ -11,6 +11,7 @@
 #include "levels/LevelJson.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorControllerCache.h"
+#include "platform/base/Layout.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
@@ -25,6 +26,7 @@
 #include "round/hud/RoundLayers.h"
 #include "round/LevelManager.h"
 #include "round/stars/StarTemplate.h"
+#include "scenes/level/LevelScenePanels.h"
 #include "services/rating/ReviewManager.h"
 
 #ifndef QM_SOURCE_ASSETS
@@ -55,31 +57,37 @@ std::vector<Ref<GameObject>> SpawnPoints(Scene& scene, GameObject& parent, const
 
 std::vector<LevelClass> FallbackTable() { return {LevelClass{}}; }
 
-Button& CaptionedButton(Scene& scene, GameObject& parent, const std::string& name, Vec2 at, const std::string& caption) {
-  const Vec2 size(520.0f, 100.0f);
-  GameObject& object = Widget(scene, parent, name, at, size);
+LayoutNode LevelCanvasLayout() { return level_scene::RoundLayout()["Level Canvas"]; }
+
+// One answer of the rating panel at its own place, laid out as every answer is (`look`).
+Button& AnswerButton(Scene& scene, GameObject& parent, const LayoutNode& place, const LayoutNode& look,
+                     const std::string& caption) {
+  const Vec2 size = look.size();
+  GameObject& object = Widget(scene, parent, place.name(), place.at(), size);
   object.AddComponent<Image>().sprite = "button";
   Button& button = object.AddComponent<Button>();
-  Label(scene, object, "Caption", Vec2(0.0f), size, caption, 44);
+  Label(scene, object, "Caption", Vec2(0.0f), size, caption, look.Int("fontSize"));
   return button;
 }
 
 // The banner that names each level as it starts, and the last wave.
 LevelBanner::Wiring BuildLevelTitle(Scene& scene, GameObject& canvas) {
-  GameObject& banner = Widget(scene, canvas, "Level Title", Vec2(0.0f, 420.0f), Vec2(760.0f, 180.0f));
+  const LayoutNode place = LevelCanvasLayout()["Level Title"];
+  GameObject& banner = Widget(scene, canvas, place);
   banner.AddComponent<Image>().sprite = "panel";
   LevelBanner::Wiring title;
-  title.levelTitleText = Label(scene, banner, "Text", Vec2(0.0f), Vec2(720.0f, 160.0f), "", 72);
+  title.levelTitleText = Label(scene, banner, place["Text"], "");
   title.levelTitleAnimator = banner.AddComponent<Animator>(AnimatorAsset("popup_panel.json"));
   banner.SetActive(false);
   return title;
 }
 
 GameObject& BuildSkipLevelButton(Scene& scene, GameObject& canvas, LevelManager& levels) {
-  GameObject& object = Widget(scene, canvas, "Skip Level", Vec2(-380.0f, 860.0f), Vec2(220.0f, 90.0f));
+  const LayoutNode place = LevelCanvasLayout()["Skip Level"];
+  GameObject& object = Widget(scene, canvas, place);
   object.AddComponent<Image>().sprite = "button";
-  object.AddComponent<Button>().onClick.AddCall(levels, "SkipLevel");
-  Label(scene, object, "Caption", Vec2(0.0f), Vec2(220.0f, 90.0f), ">>", 44);
+  object.AddComponent<Button>().onClick.AddCall<&LevelManager::SkipLevel>(levels);
+  Label(scene, object, "Caption", Vec2(0.0f), place.size(), ">>", place.Int("fontSize"));
   object.SetActive(false);
   return object;
 }
@@ -93,30 +101,32 @@ void BuildRateReviewPanel(Scene& scene, GameObject& panel, LevelManager& levels,
   Animator& animator = panel.AddComponent<Animator>(AnimatorAsset("popup_panel.json"));
   animator.unscaledTime = true;  // the round stands paused behind it
   review.myAnimator = animator;
-  GameObject& sheet = Widget(scene, panel, "Sheet", Vec2(0.0f), Vec2(820.0f, 760.0f));
+  const LayoutNode place = level_scene::RoundLayout()["Popup Canvas"]["Rate Review Panel"]["Sheet"];
+  const LayoutNode look = place["Answer"];
+  GameObject& sheet = Widget(scene, panel, place);
   sheet.AddComponent<Image>().sprite = "panel";
-  Label(scene, sheet, "Title", Vec2(0.0f, 210.0f), Vec2(700.0f, 140.0f), words.Translate("Rate Review/Title"), 46);
+  Label(scene, sheet, place["Title"], words.Translate("Rate Review/Title"));
 
-  GameObject& buttons = Widget(scene, sheet, "Buttons", Vec2(0.0f, -60.0f), Vec2(800.0f, 400.0f));
+  const LayoutNode buttonsPlace = place["Buttons"];
+  GameObject& buttons = Widget(scene, sheet, buttonsPlace);
   review.buttonsGroup = buttons;
   const auto goOn = [&](Button& button) {
-    button.onClick.AddCall(round, "resumeGame");
-    button.onClick.AddCall(levels, "NextLevel");
+    button.onClick.AddCall<&GameManager::resumeGame>(round);
+    button.onClick.AddCall<&LevelManager::NextLevel>(levels);
   };
-  CaptionedButton(scene, buttons, "Rate Now", Vec2(0.0f, 120.0f), words.Translate("Rate Review/Rate Now"))
-      .onClick.AddCall(review, "HandleRateReview", ReviewManager::RateNow);
-  Button& later = CaptionedButton(scene, buttons, "Later", Vec2(0.0f, 0.0f), words.Translate("Rate Review/Later"));
-  later.onClick.AddCall(review, "HandleRateReview", ReviewManager::Later);
+  AnswerButton(scene, buttons, buttonsPlace["Rate Now"], look, words.Translate("Rate Review/Rate Now"))
+      .onClick.AddCall<&ReviewManager::HandleRateReview>(review, ReviewManager::RateNow);
+  Button& later = AnswerButton(scene, buttons, buttonsPlace["Later"], look, words.Translate("Rate Review/Later"));
+  later.onClick.AddCall<&ReviewManager::HandleRateReview>(review, ReviewManager::Later);
   goOn(later);
-  Button& never = CaptionedButton(scene, buttons, "Never", Vec2(0.0f, -120.0f), words.Translate("Rate Review/Never"));
-  never.onClick.AddCall(review, "HandleRateReview", ReviewManager::Never);
+  Button& never = AnswerButton(scene, buttons, buttonsPlace["Never"], look, words.Translate("Rate Review/Never"));
+  never.onClick.AddCall<&ReviewManager::HandleRateReview>(review, ReviewManager::Never);
   goOn(never);
 
   review.pleaseWait =
-      Label(scene, sheet, "Please Wait", Vec2(0.0f, 0.0f), Vec2(740.0f, 120.0f), words.Translate("Rate Review/Please Wait"), 44)
-          .gameObject();
-  Button& done = CaptionedButton(scene, sheet, "Done", Vec2(0.0f, -180.0f), words.Translate("Rate Review/Done"));
-  done.onClick.AddCall(review, "Close");
+      Label(scene, sheet, place["Please Wait"], words.Translate("Rate Review/Please Wait")).gameObject();
+  Button& done = AnswerButton(scene, sheet, place["Done"], look, words.Translate("Rate Review/Done"));
+  done.onClick.AddCall<&ReviewManager::Close>(review);
   goOn(done);
   review.doneButton = done.gameObject();
   review.pleaseWait->SetActive(false);

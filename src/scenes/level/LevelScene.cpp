@@ -10,6 +10,7 @@
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Layout.h"
 #include "platform/base/Log.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/ColorCorrection.h"
@@ -41,14 +42,13 @@
 namespace qm {
 namespace {
 
-constexpr float kWorldCanvasScale = 0.01f;  // world units per canvas unit
 constexpr int kHeadCount = 9;
 constexpr int kEyesSortingOrder = 6;  // just over the head's body
 
-void AddBackdropLayer(Scene& scene, const char* name, const char* sprite, Vec3 at, Vec3 scale, int order) {
-  GameObject& layer = scene.CreateObject(name);
-  layer.transform().localPosition = at;
-  layer.transform().localScale = scale;
+void AddBackdropLayer(Scene& scene, const LayoutNode& place, const char* sprite, int order) {
+  GameObject& layer = scene.CreateObject(place.name());
+  layer.transform().localPosition = place.Vec3Of("at");
+  layer.transform().localScale = place.Vec3Of("scale");
   layer.AddComponent<SpriteRenderer>(sprite).sortingOrder = order;
 }
 
@@ -56,11 +56,12 @@ void AddBackdropLayer(Scene& scene, const char* name, const char* sprite, Vec3 a
 // perspective camera moves them less than the field: parallax), the ground line, and the
 // soil under it down past the bottom of the widest view. All pale, so the threats stand out.
 void BuildBackdrop(Scene& scene) {
-  AddBackdropLayer(scene, "Paper", "paper_background", Vec3(0.0f, 6.0f, 2.0f), Vec3(26.0f, 18.0f, 1.0f), -10);
-  AddBackdropLayer(scene, "Sky Clouds", "sky_clouds", Vec3(0.0f, 19.0f, 14.0f), Vec3(18.0f, 18.0f, 1.0f), -9);
-  AddBackdropLayer(scene, "Far Hills", "far_hills", Vec3(0.0f, 2.6f, 8.0f), Vec3(22.0f, 22.0f, 1.0f), -8);
-  AddBackdropLayer(scene, "Soil", "ground_soil", Vec3(0.0f, -5.4f, 0.0f), Vec3(14.0f, 11.0f, 1.0f), -6);
-  AddBackdropLayer(scene, "Ground", "ground_line", Vec3(0.0f), Vec3(26.0f, 1.0f, 1.0f), -5);
+  const LayoutNode place = level_scene::RoundLayout()["Backdrop"];
+  AddBackdropLayer(scene, place["Paper"], "paper_background", -10);
+  AddBackdropLayer(scene, place["Sky Clouds"], "sky_clouds", -9);
+  AddBackdropLayer(scene, place["Far Hills"], "far_hills", -8);
+  AddBackdropLayer(scene, place["Soil"], "ground_soil", -6);
+  AddBackdropLayer(scene, place["Ground"], "ground_line", -5);
 }
 
 Camera& BuildCamera(Scene& scene, GameManager::Wiring& wiring, const LevelSceneTunables& tunables) {
@@ -121,8 +122,10 @@ GameObject& BuildCanvas(Scene& scene, const char* name, bool world, Camera& came
   if (world) {
     canvas.renderMode = CanvasRenderMode::WorldSpace;
     canvas.worldCamera = camera;
-    object.transform().localScale = Vec3(kWorldCanvasScale, kWorldCanvasScale, 1.0f);
-    RectTransform::Of(object).sizeDelta = Vec2(1800.0f, 1200.0f);
+    const LayoutNode place = level_scene::RoundLayout()["World Canvases"];
+    const float scale = place.Number("scale");  // world units per canvas unit
+    object.transform().localScale = Vec3(scale, scale, 1.0f);
+    RectTransform::Of(object).sizeDelta = place.size();
   }
   return object;
 }
@@ -133,7 +136,7 @@ GameObject& BuildCanvas(Scene& scene, const char* name, bool world, Camera& came
 void GiveHeadItsEyes(GameObject& head) {
   GameObject* body = head.FindChild("Body");
   GameObject& eyes = (body ? *body : head).CreateChild("Eyes");
-  eyes.transform().localPosition = Vec3(0.0f, 0.02f, 0.0f);
+  eyes.transform().localPosition = level_scene::RoundLayout()["Templates"]["Eyes"].Vec3Of("at");
   eyes.transform().localScale = Vec3(0.0f);  // until the eyes animator says otherwise
   eyes.AddComponent<SpriteRenderer>("eyes_dead").sortingOrder = kEyesSortingOrder;
   Animator& animator = eyes.AddComponent<Animator>(AnimatorAsset("eyes.json"));
@@ -153,18 +156,20 @@ void BuildTemplates(Scene& scene, GameManager& round, GameManager::Wiring& wirin
   items.gameManager = round;
   wiring.itemManager = items;
 
+  const LayoutNode place = level_scene::RoundLayout()["Templates"];
   auto hole = GameObject::CreateTemplate("Paper Hole");
-  hole->transform().localScale = Vec3(1.4f, 1.4f, 1.0f);
+  hole->transform().localScale = place["Paper Hole"].Vec3Of("scale");
   SpriteRenderer& torn = hole->AddComponent<SpriteRenderer>("particle_dot");
   torn.color = Vec4(0.12f, 0.1f, 0.08f, 1.0f);
   torn.sortingOrder = 4;
   wiring.results.paperHolePrefab = scene.AddTemplate(std::move(hole));
 
-  auto bonus = GameObject::CreateTemplate("Bonus Score Text");
-  RectTransform::Of(*bonus).sizeDelta = Vec2(240.0f, 80.0f);
+  const LayoutNode bonusPlace = place["Bonus Score Text"];
+  auto bonus = GameObject::CreateTemplate(bonusPlace.name());
+  RectTransform::Of(*bonus).sizeDelta = bonusPlace.size();
   Text& text = bonus->AddComponent<Text>();
   text.text = "+0";
-  text.fontSize = 56;
+  text.fontSize = bonusPlace.Int("fontSize");
   text.alignment = TextAnchor::MiddleCenter;
   bonus->AddComponent<Animator>(AnimatorAsset("bonus_text.json"));
   scene.AddTemplate(std::move(bonus));

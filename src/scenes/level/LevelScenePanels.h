@@ -1,7 +1,7 @@
 // LevelScenePanels: the widgets of the scene "Level", built one panel at a time: the score,
 // the pause button and panel, the revive offer, the two results panels with their head
 // panel, the notification banner, the catalogue popup and the loading curtain. Each fills
-// its part of the round controller's wiring; the buttons call the round by name.
+// its part of the round controller's wiring; each button names the member of the round it calls.
 #pragma once
 
 #include <string>
@@ -20,12 +20,15 @@ class CatalogueView;
 class GameManager;
 class GameObject;
 class GameOverScript;
+class LayoutNode;
 class Scene;
 class Toast;
 
 namespace level_scene {
 
-// A rectangle widget under `parent`, centred on its anchors at `at` (canvas units).
+// Where the round's pieces sit: assets/layouts/round.json.
+LayoutNode RoundLayout();
+
 // A widget animated by one of assets/animators/, on real time: the round's panels move
 // while the round itself stands still.
 Animator& AddPanelAnimator(GameObject& object, const char* controllerFile);
