@@ -6,7 +6,7 @@
 #include <string>
 
 #include "menus/panels/MenuWidgets.h"
-#include "platform/engine/NamedMember.h"
+#include "platform/engine/calls/NamedMember.h"
 #include "platform/ui/widgets/Button.h"
 #include "scenes/startup/LaunchSettings.h"
 

@@ -3,8 +3,8 @@
 #include "menus/music/MusicManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/calls/MethodTable.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/MethodTable.h"
 #include "platform/input/Input.h"
 
 namespace qm {

@@ -2,7 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/MethodTable.h"
+#include "platform/engine/calls/MethodTable.h"
 
 namespace qm {
 

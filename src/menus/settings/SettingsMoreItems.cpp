@@ -4,9 +4,9 @@
 #include "menus/music/MusicManager.h"
 #include "platform/app/Haptics.h"
 #include "platform/base/Log.h"
+#include "platform/engine/calls/MethodTable.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/MethodTable.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include "menus/spinner/SpinerScript.h"
 #include "platform/animation/Animator.h"
-#include "platform/engine/MethodTable.h"
+#include "platform/engine/calls/MethodTable.h"
 
 namespace qm {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
-#include "platform/engine/MethodTable.h"
+#include "platform/engine/calls/MethodTable.h"
 
 namespace qm {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/NamedCallCheck.h"
-#include "platform/base/Log.h"
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/animation/AnimatorSystem.h"
+#include "platform/base/Log.h"
+#include "platform/engine/calls/NamedCallCheck.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 
 namespace qm {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "platform/engine/MethodTable.h"
-#include "platform/engine/NamedMember.h"
+#include "platform/engine/calls/MethodTable.h"
+#include "platform/engine/calls/NamedMember.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
-#include "platform/engine/NamedCallCheck.h"
+#include "platform/engine/calls/NamedCallCheck.h"
 
 namespace qm {
 namespace {

@@ -15,13 +15,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/EngineSystem.h"
-#include "platform/input/Input.h"
-#include "platform/engine/InvokeScheduler.h"
 #include "platform/base/Random.h"
+#include "platform/engine/calls/InvokeScheduler.h"
+#include "platform/engine/EngineSystem.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/input/Input.h"
 
 namespace qm {
 

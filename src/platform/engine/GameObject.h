@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/calls/MessageName.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentCast.h"
-#include "platform/engine/MessageName.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 

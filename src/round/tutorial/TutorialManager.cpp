@@ -2,8 +2,8 @@
 
 #include "core/DataStorage.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/calls/MethodTable.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/MethodTable.h"
 #include "platform/input/Input.h"
 #include "round/GameManager.h"
 #include "round/stars/StarManager.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
+#include "platform/engine/calls/NamedCallCheck.h"
 #include "platform/engine/EngineFixture.h"
-#include "platform/engine/NamedCallCheck.h"
 #include "platform/ui/widgets/Button.h"
 
 namespace qm::testing {

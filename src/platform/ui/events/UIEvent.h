@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Log.h"
+#include "platform/engine/calls/MethodTable.h"
+#include "platform/engine/calls/NamedCallCheck.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
-#include "platform/base/Log.h"
-#include "platform/engine/MethodTable.h"
-#include "platform/engine/NamedCallCheck.h"
 
 namespace qm {
 

@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/engine/MethodTable.h"
+#include "platform/engine/calls/MethodTable.h"
 
 namespace qm {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/MessageName.h"
+#include "platform/engine/calls/MessageName.h"
 
 namespace qm {
 namespace {

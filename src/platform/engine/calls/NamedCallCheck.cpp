@@ -1,13 +1,13 @@
-#include "platform/engine/NamedCallCheck.h"
+#include "platform/engine/calls/NamedCallCheck.h"
 
 #include <set>
 #include <typeindex>
 #include <unordered_set>
 
 #include "platform/base/Log.h"
+#include "platform/engine/calls/NamedMember.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/NamedMember.h"
 #include "platform/engine/Scene.h"
 
 namespace qm {

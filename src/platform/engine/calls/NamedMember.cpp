@@ -1,4 +1,4 @@
-#include "platform/engine/NamedMember.h"
+#include "platform/engine/calls/NamedMember.h"
 
 #include "platform/base/Log.h"
 #include "platform/engine/Component.h"

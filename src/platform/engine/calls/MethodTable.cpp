@@ -1,4 +1,4 @@
-#include "platform/engine/MethodTable.h"
+#include "platform/engine/calls/MethodTable.h"
 
 namespace qm {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/InvokeScheduler.h"
+#include "platform/engine/calls/InvokeScheduler.h"
 
 #include <algorithm>
 
