@@ -273,6 +273,7 @@ VoiceId AudioMixer::Play(ClipPtr clip, const VoiceSettings& settings) {
     slot = slots_.emplace(slots_.end());
   }
   slot->used = true;
+  slot->releasing = false;
   ++slot->generation;
   if (slot->generation == 0) slot->generation = 1;
   MixerVoice& voice = slot->voice;
@@ -289,7 +290,7 @@ VoiceId AudioMixer::Play(ClipPtr clip, const VoiceSettings& settings) {
 const AudioMixer::Slot* AudioMixer::Find(VoiceId voice) const {
   if (!voice || voice.slot >= slots_.size()) return nullptr;
   const Slot& slot = slots_[voice.slot];
-  return slot.used && slot.generation == voice.generation ? &slot : nullptr;
+  return slot.used && !slot.releasing && slot.generation == voice.generation ? &slot : nullptr;
 }
 
 AudioMixer::Slot* AudioMixer::Find(VoiceId voice) {
@@ -298,10 +299,16 @@ AudioMixer::Slot* AudioMixer::Find(VoiceId voice) {
 
 void AudioMixer::Stop(VoiceId voice) {
   std::lock_guard lock(mutex_);
-  if (Slot* slot = Find(voice)) {
-    slot->used = false;
-    slot->voice.clip.reset();
+  Slot* slot = Find(voice);
+  if (!slot) return;
+  // A device is listening: the voice glides out over a few milliseconds instead of cutting.
+  if (devicePulling_ && slot->voice.envelope > 0.0f) {
+    slot->releasing = true;
+    slot->voice.stopping = true;
+    return;
   }
+  slot->used = false;
+  slot->voice.clip.reset();
 }
 
 void AudioMixer::SetPaused(VoiceId voice, bool paused) {
@@ -347,13 +354,14 @@ std::optional<double> AudioMixer::VoiceTime(VoiceId voice) const {
 
 int AudioMixer::voiceCount() const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.used; }));
+  return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.used && !s.releasing; }));
 }
 
 void AudioMixer::ReleaseFinished() {
   for (Slot& slot : slots_)
     if (slot.used && slot.voice.finished) {
       slot.used = false;
+      slot.releasing = false;
       slot.voice.clip.reset();
     }
 }
@@ -383,7 +391,7 @@ void AudioMixer::Mix(float* interleavedStereo, int frames) {
   if (frames <= 0) return;
   for (Group& group : groups_) group.buffer.assign(static_cast<size_t>(frames), 0.0f);
   for (Slot& slot : slots_)
-    if (slot.used && !slot.voice.paused) slot.voice.Render(groups_[slot.voice.group].buffer.data(), frames, kSampleRate);
+    if (slot.used) slot.voice.Render(groups_[slot.voice.group].buffer.data(), frames, kSampleRate);
   ReleaseFinished();
   MixGroups(frames);
   const std::vector<float>& master = groups_[0].buffer;

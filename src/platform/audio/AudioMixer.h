@@ -127,6 +127,7 @@ class AudioMixer : public EngineSystem {
     MixerVoice voice;
     uint32_t generation = 0;
     bool used = false;
+    bool releasing = false;  // stopped, gliding out: no longer answers to its id
   };
 
   void ConfigureLocked(const MixerConfig& config);

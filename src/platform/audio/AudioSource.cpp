@@ -28,12 +28,18 @@ void AudioSource::Play() {
     Log::Warning("audio source on ", gameObject().name, " cannot play: it is disabled or inactive");
     return;
   }
+  paused_ = false;
+  awaitingStart_ = false;
+  StartVoice();
+}
+
+void AudioSource::StartVoice() {
   AudioMixer& mixer = RequireMixer();
   mixer.Stop(main_);
   main_ = {};
-  paused_ = false;
   if (!clip) return;
   main_ = mixer.Play(clip, VoiceSettings{outputGroup, Gain(1.0f), pitch, loop, 0.0});
+  if (paused_) mixer.SetPaused(main_, true);
 }
 
 void AudioSource::PlayOneShot(ClipPtr oneShot, float volumeScale) {
@@ -51,6 +57,7 @@ void AudioSource::PlayOneShot(ClipPtr oneShot, float volumeScale) {
 }
 
 void AudioSource::Stop() {
+  awaitingStart_ = false;
   StopAll();
   paused_ = false;
 }
@@ -82,6 +89,7 @@ void AudioSource::UnPause() {
 
 bool AudioSource::isPlaying() const {
   const AudioMixer* mixer = Mixer();
+  if (awaitingStart_) return !paused_;
   return mixer && mixer->IsActive(main_) && !mixer->IsPaused(main_);
 }
 
@@ -106,11 +114,20 @@ void AudioSource::ApplySettings() {
 }
 
 void AudioSource::OnEnable() {
-  if (playOnAwake && clip) Play();
+  if (!playOnAwake || !clip) return;
+  StopAll();
+  paused_ = false;
+  awaitingStart_ = true;
 }
 
 void AudioSource::OnDisable() { Stop(); }
 
-void AudioSource::LateUpdate() { ApplySettings(); }
+void AudioSource::LateUpdate() {
+  if (awaitingStart_) {
+    awaitingStart_ = false;
+    StartVoice();
+  }
+  ApplySettings();
+}
 
 }  // namespace qm

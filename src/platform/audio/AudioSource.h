@@ -1,5 +1,7 @@
 // AudioSource: a component that plays sounds through the engine's AudioMixer. Its clip is
-// played with Play (and again whenever the object becomes active, with playOnAwake); any
+// played with Play (and again whenever the object becomes active, with playOnAwake: that
+// start waits for the end of the frame, so whatever the scene sets on waking, volume first,
+// is in place before the first sample); any
 // number of one-shots can play over it. volume, pitch, loop and mute may be changed at any
 // time and reach the playing sounds by the end of the frame. Stop, Pause and disabling the
 // object act on the clip and the one-shots alike.
@@ -59,10 +61,12 @@ class AudioSource : public ComponentOf<AudioSource> {
   float Gain(float scale) const { return mute ? 0.0f : volume * scale; }
   void StopAll();
   void ApplySettings();
+  void StartVoice();
 
   VoiceId main_;
   std::vector<OneShot> oneShots_;
   bool paused_ = false;
+  bool awaitingStart_ = false;  // woken with playOnAwake; the voice starts in LateUpdate
 };
 
 }  // namespace qm

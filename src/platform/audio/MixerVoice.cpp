@@ -8,6 +8,10 @@ namespace {
 
 double Wrap(double position, double frames) { return std::fmod(position, frames); }
 
+float Toward(float value, float target, float step) {
+  return value < target ? std::min(target, value + step) : std::max(target, value - step);
+}
+
 }  // namespace
 
 void MixerVoice::Render(float* out, int frames, int outputRate) {
@@ -22,8 +26,19 @@ void MixerVoice::Render(float* out, int frames, int outputRate) {
   const float startGain = appliedGain;
   const float gainStep = (gain - appliedGain) / static_cast<float>(frames);
   appliedGain = gain;
-  if (step <= 0.0) return;  // pitch 0 holds the voice in place, silent
+  const float target = stopping || paused ? 0.0f : 1.0f;
+  const auto rampStep = static_cast<float>(1.0 / (kRampSeconds * outputRate));
+  if (step <= 0.0) {  // pitch 0 holds the voice in place, silent
+    envelope = target;
+    finished = finished || stopping;
+    return;
+  }
   for (int i = 0; i < frames; ++i) {
+    if (envelope == 0.0f && target == 0.0f) {
+      finished = finished || stopping;
+      return;
+    }
+    envelope = Toward(envelope, target, rampStep);
     if (position >= length) {
       if (!loop) {
         finished = true;
@@ -35,10 +50,11 @@ void MixerVoice::Render(float* out, int frames, int outputRate) {
     const float fraction = static_cast<float>(position - at);
     const float a = samples[at];
     const float b = at < last ? samples[at + 1] : (loop ? samples[0] : a);
-    out[i] += (a + (b - a) * fraction) * (startGain + gainStep * static_cast<float>(i + 1));
+    out[i] += (a + (b - a) * fraction) * (startGain + gainStep * static_cast<float>(i + 1)) * envelope;
     position += step;
   }
   if (!loop && position >= length) finished = true;
+  if (stopping && envelope == 0.0f) finished = true;
 }
 
 void MixerVoice::Skip(double seconds) {
@@ -48,6 +64,11 @@ void MixerVoice::Skip(double seconds) {
     return;
   }
   appliedGain = gain;
+  envelope = 1.0f;  // nothing is heard, so there is nothing to glide
+  if (stopping) {
+    finished = true;
+    return;
+  }
   position += seconds * clip->sampleRate * std::max(0.0f, pitch);
   if (position < length) return;
   if (loop) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "platform/audio/Decibels.h"
 #include "platform/audio/Limiter.h"
@@ -13,6 +14,7 @@ namespace qm::testing {
 namespace {
 
 constexpr int kRate = AudioMixer::kSampleRate;
+constexpr int kGlideFrames = 240;  // the 5 ms a start, stop or pause glides over
 
 struct GlideCase {
   const char* name;
@@ -216,6 +218,8 @@ TEST_F(MixerTest, OneShotEndsAcrossBlocksAndFreesItsVoice) {
     out.insert(out.end(), next.begin(), next.end());
   }
   EXPECT_EQ(SoundingFrames(out), 4800);
+  EXPECT_EQ(out[4799], 0.25f) << "a sound that runs to its end ends as its clip does";
+  EXPECT_EQ(out[4800], 0.0f);
   EXPECT_FALSE(mixer.IsActive(voice));
   EXPECT_FALSE(mixer.VoiceTime(voice));
   EXPECT_EQ(mixer.voiceCount(), 0);
@@ -228,18 +232,60 @@ TEST_F(MixerTest, LoopingVoiceKeepsPlayingAndItsTimeWraps) {
   EXPECT_TRUE(mixer.IsActive(voice));
   EXPECT_NEAR(*mixer.VoiceTime(voice), 0.05, 1e-6);
   mixer.Stop(voice);
+  EXPECT_FALSE(mixer.IsActive(voice)) << "stopped at once, though it glides out";
+  EXPECT_LE(SoundingFrames(Pull(mixer, 512)), kGlideFrames);
   EXPECT_EQ(SoundingFrames(Pull(mixer, 512)), 0);
+  EXPECT_EQ(mixer.voiceCount(), 0);
 }
 
 TEST_F(MixerTest, PausedVoiceIsSilentAndHoldsItsPlace) {
   const VoiceId voice = mixer.Play(ConstantClip(0.5f, 1.0), VoiceSettings{"SFX", 1.0f, 1.0f, false, 0.0});
   Pull(mixer, 4800);
   mixer.SetPaused(voice, true);
+  EXPECT_LE(SoundingFrames(Pull(mixer, 4800)), kGlideFrames) << "it glides out, then holds";
+  const double heldAt = *mixer.VoiceTime(voice);
+  EXPECT_NEAR(heldAt, 0.1 + kGlideFrames / static_cast<double>(kRate), 1e-4);
   EXPECT_EQ(SoundingFrames(Pull(mixer, 4800)), 0);
-  EXPECT_NEAR(*mixer.VoiceTime(voice), 0.1, 1e-6);
+  EXPECT_EQ(*mixer.VoiceTime(voice), heldAt);
   mixer.SetPaused(voice, false);
   EXPECT_EQ(SoundingFrames(Pull(mixer, 4800)), 4800);
-  EXPECT_NEAR(*mixer.VoiceTime(voice), 0.2, 1e-6);
+  EXPECT_NEAR(*mixer.VoiceTime(voice), heldAt + 0.1, 1e-6);
+}
+
+float LargestJump(const std::vector<float>& out) {
+  float largest = 0.0f;
+  for (size_t i = 1; i < out.size(); ++i) largest = std::max(largest, std::fabs(out[i] - out[i - 1]));
+  return largest;
+}
+
+// Loops started, paused and stopped at seeded random places in their wave, one after another.
+// A 440 Hz tone at 0.5 moves by at most 0.029 from one sample to the next and a hum sits at
+// 0.5: any cut without a glide jumps by up to 0.5.
+TEST_F(MixerTest, StartsPausesAndStopsAnywhereInAWaveDoNotClick) {
+  const ClipPtr loops[] = {ToneClip(440.0, 0.5f), ConstantClip(0.5f, 0.3)};
+  std::mt19937 random(34);
+  std::uniform_int_distribution<int> playFor(1, 3000);
+  std::uniform_real_distribution<double> phase(0.0, 0.25);
+  std::vector<float> out;
+  auto pull = [&](int frames) {
+    const std::vector<float> next = Pull(mixer, frames);
+    out.insert(out.end(), next.begin(), next.end());
+  };
+  for (int turn = 0; turn < 60; ++turn) {
+    const VoiceId voice = mixer.Play(loops[turn % 2], VoiceSettings{"SFX", 1.0f, 1.0f, true, phase(random)});
+    pull(playFor(random));
+    if (turn % 3 == 0) {
+      mixer.SetPaused(voice, true);
+      pull(playFor(random));
+      mixer.SetPaused(voice, false);
+      pull(playFor(random));
+    }
+    mixer.Stop(voice);
+    pull(2 * kGlideFrames);
+  }
+  EXPECT_GT(*std::max_element(out.begin(), out.end()), 0.45f) << "the loops were heard";
+  EXPECT_LT(LargestJump(out), 0.035f);
+  EXPECT_EQ(mixer.voiceCount(), 0);
 }
 
 TEST_F(MixerTest, VoicesAreAddedAndALoudSumIsTurnedDownBelowFullScale) {

@@ -49,6 +49,22 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysWheneverTheObjectBecomesActive) {
   EXPECT_NEAR(source.time(), 0.0f, 1e-6);
 }
 
+// What wakes with the source sets its volume after it woke (a round's music and its player's
+// setting): the sound device may pull samples at any moment, and none may sound too loud.
+TEST_F(AudioSourceTest, AWokenSourceMakesNoSampleBeforeItsFrameHasSetItUp) {
+  AudioSource& source = AddSource("Waking", ConstantClip(0.5f, 1.0), true);
+  source.volume = 0.0f;
+  EXPECT_TRUE(source.isPlaying()) << "it counts as playing from the moment it wakes";
+  EXPECT_EQ(Level(), 0.0f);
+  Frames(1);
+  for (float sample : Pull(mixer, 800)) ASSERT_EQ(sample, 0.0f);
+  EXPECT_EQ(mixer.voiceCount(), 1);
+  source.volume = 1.0f;
+  Frames(1);
+  Level();  // the change glides over one block
+  EXPECT_NEAR(Level(), 0.5f, 1e-6);
+}
+
 TEST_F(AudioSourceTest, WithoutPlayOnAwakeNothingPlaysUntilAsked) {
   AudioSource& source = AddSource("Quiet", ConstantClip(0.5f, 1.0), false);
   Frames(2);
@@ -61,7 +77,7 @@ TEST_F(AudioSourceTest, WithoutPlayOnAwakeNothingPlaysUntilAsked) {
 TEST_F(AudioSourceTest, PlayRestartsTheClipFromTheBeginning) {
   AudioSource& source = AddSource("Restart", ConstantClip(0.5f, 1.0), true);
   Frames(30);
-  EXPECT_NEAR(source.time(), 0.5f, 1e-3);
+  EXPECT_NEAR(source.time(), 29.0f / 60.0f, 1e-3) << "a woken source starts at the end of its first frame";
   source.Play();
   EXPECT_NEAR(source.time(), 0.0f, 1e-6);
   EXPECT_EQ(mixer.voiceCount(), 1);
@@ -73,11 +89,11 @@ TEST_F(AudioSourceTest, PauseHoldsThePlaceAndUnPauseGoesOn) {
   source.Pause();
   EXPECT_FALSE(source.isPlaying());
   Frames(30);
-  EXPECT_NEAR(source.time(), 0.2f, 1e-3);
+  EXPECT_NEAR(source.time(), 11.0f / 60.0f, 1e-3);
   source.UnPause();
   EXPECT_TRUE(source.isPlaying());
   Frames(6);
-  EXPECT_NEAR(source.time(), 0.3f, 1e-3);
+  EXPECT_NEAR(source.time(), 17.0f / 60.0f, 1e-3);
 }
 
 TEST_F(AudioSourceTest, OneShotsPlayOverTheClipAndEndOnTheirOwn) {
@@ -122,6 +138,7 @@ class AudioSourceSettingTest : public AudioSourceTest, public ::testing::WithPar
 
 TEST_P(AudioSourceSettingTest, ChangesReachThePlayingSoundsByTheEndOfTheFrame) {
   AudioSource& source = AddSource("Live", ConstantClip(0.5f, 2.0), true);
+  Frames(1);
   source.PlayOneShot(ConstantClip(0.5f, 2.0), 0.5f);
   EXPECT_NEAR(Level(), 0.75f, 1e-6);
   source.volume = GetParam().volume;
@@ -184,6 +201,7 @@ TEST_F(AudioSourceTest, CopiesPlayTheirOwnSounds) {
   EXPECT_TRUE(first.isPlaying());
   EXPECT_TRUE(second.isPlaying());
   second.Stop();
+  Frames(1);
   EXPECT_TRUE(first.isPlaying());
   EXPECT_EQ(mixer.voiceCount(), 1);
 }
