@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Decibels.h"
 #include "round/GameManager.h"
 
 namespace qm {
@@ -20,7 +21,9 @@ void AudioManager::Start() {
     if (invertMusicAudioSource) invertMusicAudioSource->volume = music;
     MoveMixer(invertMusicAudioSource.get(), kNormalSnapshot, 1.0f);
   }
-  if (sfxAudioSource) sfxAudioSource->volume = DataStorage::GetSettings(SettingSections::SFX);
+  // The level a source volume of the saved value gave, now on the group every effect shares.
+  const float effects = DataStorage::GetSettings(SettingSections::SFX);
+  engine().System<AudioMixer>().SetFloat(kSfxVolumeParameter, GainToDecibels(effects));
 }
 
 void AudioManager::PlaySound(const ClipPtr& audioClip) {

@@ -1,7 +1,9 @@
 // AudioManager: what the round sounds like. The game music, the second track that plays
 // while the world is upside down, and one-shot effects; pausing muffles the track in use,
 // freezing mutes everything, and the inversion crossfades between the two tracks. In the
-// round the player's volume settings act on the sources, not on the mixer.
+// round the player's music volume acts on the two music sources, the only music there is; the
+// effects volume acts on the effects group, so it reaches every effect of the round (the
+// stars, the enemies' voices, the wind), not only this manager's own source.
 #pragma once
 
 #include <string>
@@ -20,6 +22,7 @@ class AudioManager : public ComponentOf<AudioManager> {
   static constexpr const char* kPauseSnapshot = "Pause Snapshot";
   static constexpr const char* kMuteSnapshot = "Mute Snapshot";
   static constexpr const char* kFadeSnapshot = "Fade Snapshot";
+  static constexpr const char* kSfxVolumeParameter = "SFX Master Volume";
 
   Ref<AudioSource> musicAudioSource;
   Ref<AudioSource> invertMusicAudioSource;

@@ -1,6 +1,8 @@
-// The round's audio: the player's volumes on the sources, and which track each pause,
+// The round's audio: the player's volumes on the music sources and the effects group, and which track each pause,
 // freeze and inversion moves.
 #include "RoundFixture.h"
+
+#include <cmath>
 
 #include "core/DataStorage.h"
 #include "round/LevelManager.h"
@@ -31,7 +33,8 @@ TEST_F(AudioManagerTest, TheSavedVolumesSetTheSourcesExceptTheTutorialsMusic) {
     Frames(1);
     EXPECT_FLOAT_EQ(audio().musicAudioSource->volume, c.music);
     EXPECT_FLOAT_EQ(audio().invertMusicAudioSource->volume, c.music);
-    EXPECT_FLOAT_EQ(audio().sfxAudioSource->volume, 0.7f);
+    EXPECT_FLOAT_EQ(audio().sfxAudioSource->volume, 1.0f) << "the effects volume sits on their group";
+    EXPECT_NEAR(*engine.System<AudioMixer>().GetFloat("SFX Master Volume"), 20.0f * std::log10(0.7f), 1e-4f);
     EXPECT_TRUE(audio().musicAudioSource->isPlaying());
     EXPECT_FALSE(audio().invertMusicAudioSource->isPlaying());
   }

@@ -97,6 +97,7 @@ std::unique_ptr<GameObject> MakeHead(Scene& scene, CharacterNames character, con
   SoundLibrary& sounds = scene.engine().System<AudioMixer>().sounds();
   controller.hitSound = sounds.Get("hit");
   controller.dieSound = sounds.Get("death");
+  controller.heartLostSound = sounds.Get("heart_lost");
 
   PlayerItems& items = head->AddComponent<PlayerItems>();
   items.topAccessoriesParent = top;

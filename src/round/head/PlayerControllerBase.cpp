@@ -176,6 +176,7 @@ void PlayerControllerBase::TakeHit(const std::string& tag, GameObject& other) {
       else round->HitShake();
     }
     if (energyBar) energyBar->Hit();
+    if (hits + 1 == maxHealth) PlaySound(heartLostSound);
     engine().System<Haptics>().Impact(HapticImpact::Medium);
   }
   if (animator) animator->SetBool("hit", true);

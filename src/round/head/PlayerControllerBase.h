@@ -61,6 +61,7 @@ class PlayerControllerBase : public ComponentOf<PlayerControllerBase> {
   Ref<EnergyBarController> energyBar;
   ClipPtr hitSound;
   ClipPtr dieSound;
+  ClipPtr heartLostSound;  // over the hit sound when the last heart goes: the head is in danger
 
   bool IsDead() const { return isDead; }
   void SetIsDead(bool dead) { isDead = dead; }
