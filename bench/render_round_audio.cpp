@@ -130,9 +130,11 @@ double LimiterShare(const std::vector<float>& master) {
 std::string LoopLine(AudioMixer& mixer, const char* clip, const char* group) {
   std::vector<float> samples = mixer.sounds().Get(clip)->samples;
   const float gain = std::pow(10.0f, mixer.GroupVolume(group).value_or(0.0f) / 20.0f);
-  for (float& s : samples) s *= gain;
-  char line[96];
-  std::snprintf(line, sizeof line, "%-14s through %-15s %6.1f LUFS-like\n", clip, group, IntegratedLoudness(samples));
+  float peak = 0.0f;
+  for (float& s : samples) s *= gain, peak = std::max(peak, std::fabs(s));
+  char line[128];
+  std::snprintf(line, sizeof line, "%-14s through %-15s %6.1f LUFS-like, peak %5.1f dB\n", clip, group,
+                IntegratedLoudness(samples), Decibels(peak));
   return line;
 }
 

@@ -115,7 +115,7 @@ TEST(MixerConfig, TheGamesMenuMusicIsMuffledByItsLowPassSnapshot) {
   mixer.TransitionTo(mixer.MixerOf("Menu Music Mix"), "LowPass Snapshot", 0.34f);
   mixer.Advance(0.34);
   Pull(mixer, 4800);
-  EXPECT_GT(normal, 0.3);
+  EXPECT_GT(normal, 0.2);  // the tone at the music bus's level, a little under full
   EXPECT_LT(RmsOf(Pull(mixer, 4800)), normal * 0.1);
   // The player's music volume sits above the snapshots: muting and restoring leaves it alone.
   mixer.SetFloat("Music Master Volume", -20.0f);

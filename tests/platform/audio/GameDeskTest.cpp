@@ -1,5 +1,6 @@
-// The buses carry no offset: a pulse wave that spends a quarter of its cycle high sits below
-// zero on average, and the music and effects buses take that out before the master.
+// The game's own desk: the buses carry no offset (a pulse wave that spends a quarter of its
+// cycle high sits below zero on average, and the music and effects buses take that out before
+// the master), and the round's two loops play equally loud.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,6 +69,21 @@ TEST_F(MixerTest, AGroupWithoutTheBlockerKeepsItsOffset) {
   mixer.Play(ConstantClip(-0.5f, 1.0), settings);
   Pull(mixer, kRate / 5);
   EXPECT_NEAR(MeanOf(Pull(mixer, kRate / 10)), -0.5, 1e-4);
+}
+
+// Whichever loop the round plays (the world mirrored or not), the music keeps its level.
+TEST(GameDeskLevelsTest, TheInvertMusicIsAsLoudAsTheRoundMusic) {
+  const auto loopLevel = [](const char* clip, const char* group) {
+    Engine engine{7};
+    AudioMixer& mixer = engine.System<AudioMixer>();
+    const ClipPtr loop = mixer.sounds().Get(clip);
+    VoiceSettings settings;
+    settings.group = group;
+    settings.loop = true;
+    mixer.Play(loop, settings);
+    return 20.0 * std::log10(RmsOf(Pull(mixer, loop->frames())));
+  };
+  EXPECT_NEAR(loopLevel("invert_music", "Invert Music"), loopLevel("round_music", "Game Music"), 1.0);
 }
 
 struct ToneCase {
