@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDesk{"SameNameTwice", R"({"groups": [{"name": "Master"}, {"name": "Master", "parent": "Master"}]})",
                 "groups[1].name: \"Master\" is used twice"},
         BadDesk{"VolumeTooLoud", R"({"groups": [{"name": "Master", "volume": 40}]})", "groups[0].volume: must be between"},
+        BadDesk{"DcBlockerNotAFlag", R"({"groups": [{"name": "Master", "dcBlocker": "yes"}]})", "groups[0].dcBlocker"},
         BadDesk{"ExposedOnAMissingGroup",
                 "{" + kTwoGroups + R"(, "exposed": {"Loud": {"group": "Drums"}}})", "exposed.Loud.group: no group \"Drums\""},
         BadDesk{"CutoffWithoutALowPass",
