@@ -67,6 +67,7 @@ void AudioMixer::ConfigureLocked(const MixerConfig& config) {
     Group group;
     group.name = source.name;
     group.parent = FindGroup(source.parent);
+    group.blocksDc = source.dcBlocker;
     group.defaultVolume = ClampDecibels(source.volume);
     if (source.lowPass) group.defaultCutoff = ClampCutoff(*source.lowPass);
     group.resonance = source.resonance;
@@ -385,6 +386,13 @@ bool AudioMixer::devicePulling() const {
   return devicePulling_;
 }
 
+std::vector<float> AudioMixer::LastBlock(std::string_view group) const {
+  std::lock_guard lock(mutex_);
+  const int index = FindGroup(group);
+  if (index < 0) return {};
+  return groups_[static_cast<size_t>(index)].buffer;
+}
+
 void AudioMixer::Mix(float* interleavedStereo, int frames) {
   std::lock_guard lock(mutex_);
   devicePulling_ = true;
@@ -416,6 +424,8 @@ void AudioMixer::MixGroups(int frames) {
       for (int f = 0; f < frames; ++f) samples[f] = group.filter.Process(samples[f]);
       group.filter.FlushDenormals();
     }
+    if (group.blocksDc)
+      for (int f = 0; f < frames; ++f) samples[f] = group.dcBlocker.Process(samples[f]);
     const float target = DecibelsToGain(CurrentVolume(group));
     const float step = (target - group.appliedGain) / static_cast<float>(frames);
     for (int f = 0; f < frames; ++f) samples[f] *= group.appliedGain + step * static_cast<float>(f + 1);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/DcBlocker.h"
 #include "platform/audio/Limiter.h"
 #include "platform/audio/MixerConfig.h"
 #include "platform/audio/MixerVoice.h"
@@ -88,6 +89,9 @@ class AudioMixer : public EngineSystem {
   // call on, the voices follow the samples pulled rather than the frame clock.
   void Mix(float* interleavedStereo, int frames);
   bool devicePulling() const;
+  // What the last Mix() put through a group, after its filter and volume (the root: before
+  // the limiter), so a render can be measured bus by bus. Empty for an unknown group.
+  std::vector<float> LastBlock(std::string_view group) const;
 
   SoundLibrary& sounds() { return sounds_; }
 
@@ -110,6 +114,9 @@ class AudioMixer : public EngineSystem {
     float appliedGain = 1.0f;
     float appliedCutoff = 0.0f;
     Biquad filter;
+    // The buses take out any offset before they reach the master.
+    bool blocksDc = false;
+    DcBlocker dcBlocker{kSampleRate};
   };
   struct SubMixer {
     int root = -1;

@@ -19,6 +19,7 @@ struct MixerGroupConfig {
   float volume = 0.0f;              // dB
   std::optional<float> lowPass;     // cutoff in Hz when the group has a low-pass filter
   float resonance = 0.707f;
+  bool dcBlocker = false;           // takes out any offset (a bus's last filter)
 };
 
 struct GroupSettings {

@@ -50,11 +50,12 @@ class MixerConfigReader {
   }
 
   void ReadGroup(const Json& value, const std::string& path, bool first) {
-    fields_.OnlyKeys(value, path, {"name", "parent", "volume", "lowPass"});
+    fields_.OnlyKeys(value, path, {"name", "parent", "volume", "lowPass", "dcBlocker"});
     MixerGroupConfig group;
     group.name = fields_.RequiredString(value, "name", path);
     group.parent = fields_.String(value, "parent", path, "");
     group.volume = fields_.Number(value, "volume", path, 0.0f, kSilentDecibels, kLoudestDecibels);
+    group.dcBlocker = fields_.Bool(value, "dcBlocker", path, false);
     if (group.name.empty() && value.contains("name")) fields_.Error(JsonFields::Join(path, "name"), "is empty");
     if (Group(group.name)) fields_.Error(JsonFields::Join(path, "name"), "\"" + group.name + "\" is used twice");
     if (first && !group.parent.empty())

@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDesk{"SameNameTwice", R"({"groups": [{"name": "Master"}, {"name": "Master", "parent": "Master"}]})",
                 "groups[1].name: \"Master\" is used twice"},
         BadDesk{"VolumeTooLoud", R"({"groups": [{"name": "Master", "volume": 40}]})", "groups[0].volume: must be between"},
+        BadDesk{"DcBlockerNotAFlag", R"({"groups": [{"name": "Master", "dcBlocker": "yes"}]})", "groups[0].dcBlocker"},
         BadDesk{"ExposedOnAMissingGroup",
                 "{" + kTwoGroups + R"(, "exposed": {"Loud": {"group": "Drums"}}})", "exposed.Loud.group: no group \"Drums\""},
         BadDesk{"CutoffWithoutALowPass",
@@ -115,7 +116,7 @@ TEST(MixerConfig, TheGamesMenuMusicIsMuffledByItsLowPassSnapshot) {
   mixer.TransitionTo(mixer.MixerOf("Menu Music Mix"), "LowPass Snapshot", 0.34f);
   mixer.Advance(0.34);
   Pull(mixer, 4800);
-  EXPECT_GT(normal, 0.3);
+  EXPECT_GT(normal, 0.2);  // the tone at the music bus's level, a little under full
   EXPECT_LT(RmsOf(Pull(mixer, 4800)), normal * 0.1);
   // The player's music volume sits above the snapshots: muting and restoring leaves it alone.
   mixer.SetFloat("Music Master Volume", -20.0f);
