@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "core/DataStorage.h"
@@ -83,17 +85,15 @@ TEST_F(RoundSoundTest, AtVolumeZeroARoundIsSilentFromItsFirstSample) {
   }
 }
 
-struct EffectsCase {
-  float effects;
-  bool silent;
-};
-
-// A loud clip into each source's group, after the round has applied the player's settings.
+// A loud clip into each source's group, after the round has applied the player's settings:
+// silent at 0, and at 0.7 seven tenths of what the same clip gives at full volume (the desk's
+// own trim on the effects stands in both).
 TEST_F(RoundSoundTest, EveryEffectOfTheRoundFollowsTheEffectsVolume) {
   const ClipPtr loud = MakeClip("loud", std::vector<float>(4800, 0.5f));
-  for (const EffectsCase c : {EffectsCase{0.0f, true}, EffectsCase{0.7f, false}}) {
-    SCOPED_TRACE(c.effects);
-    SaveVolumes(0.0f, c.effects);
+  std::map<std::string, std::map<float, float>> peaks;  // source -> effects volume -> peak
+  for (const float volume : {0.0f, 0.7f, 1.0f}) {
+    SCOPED_TRACE(volume);
+    SaveVolumes(0.0f, volume);
     StartRound();
     Pull(kFrameSamples);  // the device has been listening all along
     const std::vector<const AudioSource*> sources = Sources();
@@ -101,17 +101,18 @@ TEST_F(RoundSoundTest, EveryEffectOfTheRoundFollowsTheEffectsVolume) {
     ASSERT_GE(effects, 5) << "the round's controller, star, enemies, wind and clouds";
     for (const AudioSource* source : sources) {
       if (IsMusic(source)) continue;
-      SCOPED_TRACE(source->gameObject().name + " into \"" + source->outputGroup + "\"");
       const VoiceId voice = mixer().Play(loud, VoiceSettings{source->outputGroup, 1.0f, 1.0f, false, 0.0});
       const float peak = PeakOf(Pull(kFrameSamples));
       mixer().Stop(voice);
       Pull(kFrameSamples);
-      if (c.silent) {
-        EXPECT_EQ(peak, 0.0f);
-      } else {
-        EXPECT_NEAR(peak, 0.5f * c.effects, 0.01f) << "at the level the effects volume gives";
-      }
+      peaks[source->gameObject().name + " into \"" + source->outputGroup + "\""][volume] = peak;
     }
+  }
+  for (const auto& [source, byVolume] : peaks) {
+    SCOPED_TRACE(source);
+    EXPECT_EQ(byVolume.at(0.0f), 0.0f);
+    ASSERT_GT(byVolume.at(1.0f), 0.05f) << "heard at full volume";
+    EXPECT_NEAR(byVolume.at(0.7f) / byVolume.at(1.0f), 0.7f, 0.02f) << "at the level the effects volume gives";
   }
 }
 
