@@ -1,7 +1,7 @@
 // DcBlocker: a one-pole high-pass a few hertz up. Pulse waves that spend less than half their
 // cycle high (the menu's 25 % lead) and long envelopes push a bus off centre; the offset is
-// inaudible but eats headroom and thumps when the bus starts or stops. Everything the ear
-// hears passes untouched.
+// inaudible but eats headroom and thumps when the bus starts or stops. The music and effects
+// lose nothing an ear would miss (40 Hz keeps about 97 % of its level, 1 kHz all of it).
 #pragma once
 
 #include <cmath>
@@ -22,7 +22,6 @@ class DcBlocker {
     previousOut_ = std::fabs(out) < 1e-20f ? 0.0f : out;  // no denormals in long silences
     return out;
   }
-  void Reset() { previousIn_ = previousOut_ = 0.0f; }
 
  private:
   float pole_;
