@@ -52,6 +52,17 @@ bool WorthKeeping(const DrawList& list, const std::vector<size_t>& order, size_t
   return area >= kShareOfScreen * kLogicalWidth * kLogicalHeight;
 }
 
+// SDL's software renderer copies two triangles that make an upright rectangle on the
+// screen as a rectangle, from the texel at its top-left to the one at its bottom-right,
+// which mirrors a picture turned a quarter instead of turning it. Whether the quad is
+// such a picture: its own x axis runs straight up or down the screen, its y axis across.
+bool TurnedAQuarterUpright(const Quad& quad) {
+  constexpr float kStraight = 0.01f;  // pixels
+  const Vec2 x = quad.corners[1] - quad.corners[0], y = quad.corners[3] - quad.corners[0];
+  return std::abs(x.x) <= kStraight && std::abs(y.y) <= kStraight && std::abs(x.y) > kStraight &&
+         std::abs(y.x) > kStraight;
+}
+
 }  // namespace
 
 QuadRenderer::QuadRenderer(SDL_Renderer* renderer) : renderer_(renderer), effects_(renderer) {
@@ -194,6 +205,10 @@ bool QuadRenderer::TryBlit(const Quad& quad) {
 }
 
 void QuadRenderer::AddToBatch(const Quad& quad) {
+  if (blits_ && TurnedAQuarterUpright(quad)) {
+    SubmitTriangleByTriangle(quad);
+    return;
+  }
   if (batch_.count > 0 && (quad.region.texture != batch_.texture || quad.blend != batch_.blend)) Flush();
   if (batch_.count == 0) {
     batch_.texture = quad.region.texture;
@@ -203,6 +218,16 @@ void QuadRenderer::AddToBatch(const Quad& quad) {
   const size_t added = TessellateQuad(quad, triangles_);
   batch_.count += added;
   if (added > 0) ++stats_.quads;
+}
+
+// One triangle a call is never taken for a rectangle: SDL fills it as a triangle.
+void QuadRenderer::SubmitTriangleByTriangle(const Quad& quad) {
+  Flush();
+  if (TessellateQuad(quad, triangles_) == 0) return;
+  ++stats_.quads;
+  for (size_t i = 0; i + 2 < triangles_.size(); i += 3)
+    Submit(quad.region.texture, ToSdl(quad.blend), &triangles_[i], 3);
+  triangles_.clear();
 }
 
 void QuadRenderer::Flush() {

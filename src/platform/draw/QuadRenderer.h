@@ -76,6 +76,8 @@ class QuadRenderer {
   std::optional<RectPlacement> BlitPlacement(const Quad& quad) const;
   bool TryBlit(const Quad& quad);
   void AddToBatch(const Quad& quad);
+  // A quad SDL's software renderer would mistake for an upright copy, handed over so it cannot.
+  void SubmitTriangleByTriangle(const Quad& quad);
   void Flush();
   // `sdlBlendMode` is an SDL_BlendMode, kept an int so SDL stays out of this header.
   void Submit(SDL_Texture* texture, int sdlBlendMode, const DrawVertex* vertices, size_t count);

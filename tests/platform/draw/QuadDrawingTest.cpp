@@ -1,7 +1,9 @@
 // Quads as the player sees them: read back from a headless frame on each renderer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "HeadlessDrawing.h"
 
@@ -129,6 +131,64 @@ TEST_P(QuadDrawing, MirroringByFlagOrByCornersSwapsTheSides) {
     const RgbImage image = Draw(list);
     ExpectColour(At(image, {250, 300}), c.left, 8, std::string(c.label) + ": left side");
     ExpectColour(At(image, {550, 300}), {255 - c.left.r, 0, 255 - c.left.b}, 8, std::string(c.label) + ": right side");
+  }
+}
+
+// A 16 x 16 texture in four quarters, one colour each, so any turn or mirror shows.
+enum Quarter { kTopLeft, kTopRight, kBottomRight, kBottomLeft };
+RgbaImage FourQuarters() {
+  const uint8_t colours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0}};
+  RgbaImage image(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const int quarter = y < 8 ? (x < 8 ? kTopLeft : kTopRight) : (x < 8 ? kBottomLeft : kBottomRight);
+      uint8_t* p = image.At(x, y);
+      std::copy_n(colours[quarter], 3, p);
+      p[3] = 255;
+    }
+  return image;
+}
+
+TEST_P(QuadDrawing, ATurnedSpriteShowsItsQuartersTurnedWithIt) {
+  const Sprite* sprite = atlas->Add("four_quarters", FourQuarters(), Vec2(16, 16));
+  ASSERT_NE(sprite, nullptr);
+  const Rgb red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, black{0, 0, 0}, paper{255, 255, 255};
+  struct Case {
+    const char* label;
+    int cos, sin;   // the turn, anticlockwise: whole quarters only, so the corners land exactly
+    bool mirrored;  // a negative x scale before the turn
+    Fill fill;
+    Rgb seen[4];  // on the screen's top-left, top-right, bottom-right and bottom-left quarter
+  };
+  const Fill whole{};
+  const Case cases[] = {
+      {"upright", 1, 0, false, whole, {red, green, blue, black}},
+      {"a quarter anticlockwise (90)", 0, 1, false, whole, {green, blue, black, red}},
+      {"a quarter clockwise (-90)", 0, -1, false, whole, {black, red, green, blue}},
+      {"upside down (180)", -1, 0, false, whole, {blue, black, red, green}},
+      {"mirrored, then a quarter anticlockwise", 0, 1, true, whole, {red, black, blue, green}},
+      {"a quarter anticlockwise, its left half filled", 0, 1, false, {QuadFill::Horizontal, 0.5f, 0, true},
+       {paper, paper, black, red}},
+  };
+  const Vec2 centre(540, 960);
+  const auto corner = [&](const Case& c, float x, float y) {
+    if (c.mirrored) x = -x;
+    return centre + Vec2(x * c.cos - y * c.sin, x * c.sin + y * c.cos);
+  };
+  const Vec2 quarterCentres[4] = {{-100, 100}, {100, 100}, {100, -100}, {-100, -100}};
+  for (const bool fromClear : {false, true}) {
+    for (const Case& c : cases) {
+      DrawList list;
+      Quad& quad = list.AddRect(sprite->region, Vec2(0), Vec2(1));
+      quad.corners = {corner(c, -200, -200), corner(c, 200, -200), corner(c, 200, 200), corner(c, -200, 200)};
+      quad.fill = c.fill;
+      // Over the target SDL fills the triangles; started on a clear they are filled by hand.
+      if (fromClear) quads->StartsOnClear(kWhite);
+      const RgbImage image = Draw(list);
+      const std::string label = std::string(c.label) + (fromClear ? ", from a clear" : ", over the target");
+      for (int q = 0; q < 4; ++q)
+        ExpectColour(At(image, centre + quarterCentres[q]), c.seen[q], 8, label + ", screen quarter " + std::to_string(q));
+    }
   }
 }
 
