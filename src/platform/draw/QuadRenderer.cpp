@@ -56,7 +56,9 @@ bool WorthKeeping(const DrawList& list, const std::vector<size_t>& order, size_t
 // screen as a rectangle, from the texel at its top-left to the one at its bottom-right,
 // which mirrors a picture turned a quarter instead of turning it. Whether the quad is
 // such a picture: its own x axis runs straight up or down the screen, its y axis across.
+// A plain colour looks the same either way.
 bool TurnedAQuarterUpright(const Quad& quad) {
+  if (!quad.region.texture) return false;
   constexpr float kStraight = 0.01f;  // pixels
   const Vec2 x = quad.corners[1] - quad.corners[0], y = quad.corners[3] - quad.corners[0];
   return std::abs(x.x) <= kStraight && std::abs(y.y) <= kStraight && std::abs(x.y) > kStraight &&
