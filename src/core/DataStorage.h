@@ -3,7 +3,9 @@
 // store and every write is immediate. Absent keys read as the defaults noted here.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 
 #include "core/Enumerations.h"
@@ -49,6 +51,10 @@ class DataStorage {
   static void SaveLastSpinTime(LocalTime time);
   static double GetSpinTime();  // seconds since the last spin; negative if the clock went back
   static void SaveLastSessionTime(LocalTime time);
+  // The prize of a spin not yet paid; absent (or unreadable, logged) once paid.
+  static void SaveUnpaidSpinnerPrize(LootItemType type, int amount);
+  static std::optional<std::pair<LootItemType, int>> GetUnpaidSpinnerPrize();
+  static void ClearUnpaidSpinnerPrize();
   // Today's day of the year minus that of the last daily reward; the year is ignored.
   static int GetLastSessionTime();
   static void SaveLastInterstitialAdTime(LocalTime adTime);

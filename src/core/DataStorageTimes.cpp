@@ -1,5 +1,6 @@
 // DataStorage: the saved times (last spin, last daily reward, last interstitial) and
 // the elapsed time since each.
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -53,6 +54,27 @@ std::optional<LocalTime> ReadOrStartTime(std::string_view key) {
 }  // namespace
 
 void DataStorage::SaveLastSpinTime(LocalTime time) { WriteTime(PrefsNames::LAST_SPIN_TIME, time); }
+
+void DataStorage::SaveUnpaidSpinnerPrize(LootItemType type, int amount) {
+  Prefs::Store().SetString(PrefsNames::UNPAID_SPINNER_PRIZE,
+                           std::to_string(static_cast<int>(type)) + " " + std::to_string(amount));
+}
+
+std::optional<std::pair<LootItemType, int>> DataStorage::GetUnpaidSpinnerPrize() {
+  if (!Prefs::Store().HasKey(PrefsNames::UNPAID_SPINNER_PRIZE)) return std::nullopt;
+  const std::string text = Prefs::Store().GetString(PrefsNames::UNPAID_SPINNER_PRIZE);
+  int type = -1;
+  int amount = 0;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%d %d %c", &type, &amount, &rest) != 2 || type < 0 ||
+      type > static_cast<int>(LootItemType::Null) || amount < 0) {
+    Log::Warning("saved state: the unpaid spinner prize \"", text, "\" cannot be read; it pays nothing");
+    return std::nullopt;
+  }
+  return std::make_pair(static_cast<LootItemType>(type), amount);
+}
+
+void DataStorage::ClearUnpaidSpinnerPrize() { Prefs::Store().DeleteKey(PrefsNames::UNPAID_SPINNER_PRIZE); }
 
 double DataStorage::GetSpinTime() {
   const std::optional<LocalTime> saved = ReadOrStartTime(PrefsNames::LAST_SPIN_TIME);

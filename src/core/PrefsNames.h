@@ -19,6 +19,9 @@ struct PrefsNames {
   static constexpr std::string_view REMAINED_XP = "xp_count";
   static constexpr std::string_view IS_FIRST_SESSION = "is_first_session";
   static constexpr std::string_view LAST_SPIN_TIME = "last_spin_time";
+  // The prize of a spin under way, "<loot type number> <amount>", saved with the spin's time
+  // and gone once it is paid: a spin cut short by a crash still pays on the next start.
+  static constexpr std::string_view UNPAID_SPINNER_PRIZE = "unpaid_spinner_prize";
   static constexpr std::string_view SFX_VOLUME = "sfx_volume";
   static constexpr std::string_view MUSIC_VOLUME = "music_volume";
   static constexpr std::string_view GRAPHICS_QUALITY = "graphics_quality";

@@ -207,7 +207,7 @@ void BuildLever(Scene& scene, GameObject& panel, const LayoutNode& layout, Spinn
   EventTrigger& drag = knob.AddComponent<EventTrigger>();
   Ref<SpinnerHandleScript> self(lever);
   drag.beginDrag.AddListener([self](const PointerEventData& pointer) {
-    if (self) self->StartDrag(pointer.position.y - pointer.delta.y);
+    if (self) self->StartDrag(pointer.pressPosition.y);  // from the press: the knob keeps under it
   });
   drag.drag.AddListener([self](const PointerEventData& pointer) {
     if (self) self->DragHandle(pointer.position.y);

@@ -4,6 +4,7 @@
 #include "core/LocalTime.h"
 #include "core/PluginManager.h"
 #include "core/PrefsNames.h"
+#include "economy/spinner/SpinnerWait.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
@@ -47,6 +48,8 @@ void Initialize::PrepareProcess(Time& clocks, Scene* scene) {
   clocks.targetFrameRate = 60;
   PluginManager registry(targetAppStore, scene);
   SetOptions();
+  // A spin the game stopped during (a crash, a closed window) pays its saved prize now.
+  SpinnerWait::PayUnpaidPrize();
 }
 
 void Initialize::SetOptions() {

@@ -8,6 +8,7 @@
 #include "core/DataStorage.h"
 #include "core/PrefsNames.h"
 #include "core/SavedTime.h"
+#include "economy/spinner/LootItemsClass.h"
 #include "economy/spinner/SpinnerWait.h"
 #include "platform/standins/RemoteTuning.h"
 
@@ -15,6 +16,7 @@ namespace qm::test {
 namespace {
 
 constexpr int kWait = SpinnerWait::kDefaultWaitSeconds;
+const LootItemsClass kNothing(LootItemType::Null, 1);
 
 class SpinnerWaitTest : public StoreTest {
  protected:
@@ -39,7 +41,7 @@ TEST_F(SpinnerWaitTest, AFirstReadingStartsAWholeWaitAndTheWaitRunsDownToReady) 
 }
 
 TEST_F(SpinnerWaitTest, ASpinTimeInTheFutureCountsAsASpinMadeNow) {
-  SpinnerWait::RecordSpin();
+  SpinnerWait::RecordSpin(kNothing);
   clock.Advance(-5 * 3600.0);  // the player puts the clock back after spinning
   EXPECT_EQ(SpinnerWait::SecondsRemaining(kWait), kWait) << "a full wait, not eight hours and not ready";
   EXPECT_EQ(SavedText(), SavedTime::Encode(LocalTime::Now())) << "saved as now";
@@ -48,12 +50,12 @@ TEST_F(SpinnerWaitTest, ASpinTimeInTheFutureCountsAsASpinMadeNow) {
 }
 
 TEST_F(SpinnerWaitTest, TheClockSetForwardOnlyEndsTheWaitItsTimeAllows) {
-  SpinnerWait::RecordSpin();
+  SpinnerWait::RecordSpin(kNothing);
   clock.Advance(2 * 3600.0);
   EXPECT_EQ(SpinnerWait::SecondsRemaining(kWait), 3600);
   clock.Advance(3600.0);
   EXPECT_EQ(SpinnerWait::SecondsRemaining(kWait), 0);
-  SpinnerWait::RecordSpin();
+  SpinnerWait::RecordSpin(kNothing);
   EXPECT_EQ(SpinnerWait::SecondsRemaining(kWait), kWait) << "one spin, then a new wait";
 }
 
@@ -61,7 +63,7 @@ TEST_F(SpinnerWaitTest, AnUnreadableSavedTimeGivesOneSpinAndIsReplacedByIt) {
   store().SetString(PrefsNames::LAST_SPIN_TIME, "yesterday-ish");
   EXPECT_EQ(SpinnerWait::SecondsRemaining(kWait), 0);
   EXPECT_EQ(SavedText(), "yesterday-ish") << "left as it is until a spin saves a real time";
-  SpinnerWait::RecordSpin();
+  SpinnerWait::RecordSpin(kNothing);
   EXPECT_EQ(SpinnerWait::SecondsRemaining(kWait), kWait);
 }
 
@@ -76,7 +78,7 @@ class SpinnerSkipTest : public SpinnerWaitTest, public ::testing::WithParamInter
 
 TEST_P(SpinnerSkipTest, TheSkipMovesTheSpinThreeHoursBeforeNow) {
   const SkipCase& c = GetParam();
-  SpinnerWait::RecordSpin();
+  SpinnerWait::RecordSpin(kNothing);
   clock.Advance(c.sinceSpin);
   SpinnerWait::Skip();
   EXPECT_EQ(SpinnerWait::SecondsRemaining(c.wait), c.remainingAfterSkip);
@@ -97,6 +99,52 @@ TEST_F(SpinnerWaitTest, TheWaitComesFromRemoteTuningAndIsNeverNegative) {
   EXPECT_EQ(SpinnerWait::WaitSeconds(), 600);
   RemoteTuning::Set("Spinner_wait_seconds", -5);
   EXPECT_EQ(SpinnerWait::WaitSeconds(), 0);
+}
+
+// ---- a spin's prize saved with its time ----
+
+struct UnpaidCase {
+  const char* name;
+  LootItemType type;
+  int amount;
+  int erasers;  // paid on the next start
+  int coins;
+};
+
+class SpinnerUnpaidPrizeTest : public SpinnerWaitTest, public ::testing::WithParamInterface<UnpaidCase> {};
+
+// The game stops between the spin's start and its payment: the next start pays it, once.
+TEST_P(SpinnerUnpaidPrizeTest, AStartedSpinsPrizeIsPaidOnceOnTheNextStart) {
+  const UnpaidCase& c = GetParam();
+  SpinnerWait::RecordSpin(LootItemsClass(c.type, c.amount));
+  EXPECT_EQ(SpinnerWait::SecondsRemaining(kWait), kWait) << "the spin time is saved with the prize";
+  EXPECT_TRUE(SpinnerWait::PayUnpaidPrize());
+  EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), c.erasers);
+  EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::BrindleCoin), c.coins);
+  EXPECT_FALSE(SpinnerWait::PayUnpaidPrize()) << "a second start pays nothing more";
+  EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), c.erasers);
+  EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::BrindleCoin), c.coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prizes, SpinnerUnpaidPrizeTest,
+                         ::testing::Values(UnpaidCase{"Erasers", LootItemType::Eraser, 17, 17, 0},
+                                           UnpaidCase{"Coins", LootItemType::Score, 2300, 0, 2300},
+                                           UnpaidCase{"Nothing", LootItemType::Null, 1, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SpinnerWaitTest, APrizePaidAsTheStripStopsIsNotPaidAgainOnTheNextStart) {
+  const LootItemsClass prize(LootItemType::Score, 900);
+  SpinnerWait::RecordSpin(prize);
+  SpinnerWait::PayPrize(prize);
+  EXPECT_FALSE(SpinnerWait::PayUnpaidPrize());
+  EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::BrindleCoin), 900);
+}
+
+TEST_F(SpinnerWaitTest, AnUnreadableUnpaidPrizePaysNothingAndKeepsTheBalances) {
+  DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, 40);
+  store().SetString(PrefsNames::UNPAID_SPINNER_PRIZE, "coins please");
+  EXPECT_FALSE(SpinnerWait::PayUnpaidPrize());
+  EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::BrindleCoin), 40);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "../economy/ScriptedAds.h"
 #include "core/DataStorage.h"
 #include "core/PluginManager.h"
+#include "core/PrefsNames.h"
 #include "menus/mainmenu/MainMenuButton.h"
 #include "menus/mainmenu/MainMenuManager.h"
 #include "menus/spinner/SpinerScript.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/widgets/Text.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SpinnerScene.h"
+#include "scenes/startup/StartScene.h"
 #include "services/social/EmptySocialPlugin.h"
 #include "support/TempFolder.h"
 
@@ -145,6 +147,49 @@ TEST_F(SpinnerScenarioTest, FromTheMenuAPlayerSpinsIsPaidWaitsSkipsWithAVideoAnd
   MainMenuManager* menu = engine.activeScene().FindObjectOfType<MainMenuManager>();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->spinnerTimeText->text, "3:00:00") << "the menu counts the same wait";
+}
+
+// The game stops while the strip runs: the prize it would have paid is in the save, and
+// the next start pays it once. Two engines on the same seed spin the same strip: the first
+// runs to the end to show what the second, cut short, owes.
+TEST_F(SpinnerScenarioTest, ASpinCutShortBeforePayingIsPaidOnceByTheNextStart) {
+  Prefs::Store().SetInt(PrefsNames::IS_FIRST_SESSION, 1);  // a returning player: nothing is seeded
+  auto startSpin = [this](Engine& game) {
+    DataStorage::SaveLastSpinTime(LocalTime::Now().AddHours(-4));
+    game.LoadSceneNow("Spinner");
+    for (int i = 0; i < 96; ++i) game.Step(kFrame);
+    SpinerScript& machine = *game.activeScene().FindObjectOfType<SpinerScript>();
+    const Vec2 knob(machine.spinnerHandle->handleHead->transform().position());
+    auto mouse = [&](InputEvent::Type type, Vec2 at) {
+      game.input.Inject({type, 0, at, Key::Escape});
+      game.Step(kFrame);
+    };
+    mouse(InputEvent::Type::PointerDown, knob);
+    for (int step = 1; step <= 20; ++step) mouse(InputEvent::Type::PointerMove, knob - Vec2(0.0f, 20.0f * step));
+    mouse(InputEvent::Type::PointerUp, knob - Vec2(0.0f, 400.0f));
+    for (int i = 0; i < 60 * 5 && machine.reachSnapTarget; ++i) game.Step(kFrame);
+    return &machine;
+  };
+  ASSERT_FALSE(startSpin(engine)->reachSnapTarget) << "the strip runs";
+  const LootItemsClass owed = UntilPaid();
+  ASSERT_NE(owed.lootType, LootItemType::Null) << "this seed's spin wins something";
+
+  Engine cutShort{23};
+  cutShort.RegisterScene("Main Menu", [](Scene&) {});
+  cutShort.RegisterScene("Spinner", [](Scene& scene) { BuildSpinnerScene(scene, LaunchSettings{}); });
+  const auto [coins, erasers] = SavedBalances();
+  ASSERT_FALSE(startSpin(cutShort)->reachSnapTarget) << "the strip runs";
+  cutShort.LoadSceneNow("Main Menu");  // the screen goes before the strip stops
+  for (int i = 0; i < 60 * 20; ++i) cutShort.Step(kFrame);
+  EXPECT_EQ(SavedBalances(), std::make_pair(coins, erasers)) << "nothing paid yet";
+
+  Prefs::Install(KeyValueStore::OpenInMemory());  // the game stops: the save is let go
+  Prefs::Install(KeyValueStore::Open(save));         // and starts again on it
+  PrepareProcessLikeStartUp(cutShort, LaunchSettings{});
+  const auto paid = std::make_pair(coins + Paid(owed, LootItemType::Score), erasers + Paid(owed, LootItemType::Eraser));
+  EXPECT_EQ(SavedBalances(), paid) << "the start pays the spin's prize";
+  PrepareProcessLikeStartUp(cutShort, LaunchSettings{});
+  EXPECT_EQ(SavedBalances(), paid) << "and only once";
 }
 
 }  // namespace

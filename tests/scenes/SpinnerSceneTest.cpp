@@ -2,6 +2,7 @@
 // waiting period, the lever's drag rules, the video skip and the clock moved under it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -27,6 +28,7 @@
 #include "platform/standins/RemoteTuning.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/widgets/Image.h"
+#include "platform/window/InputMapper.h"
 #include "platform/ui/widgets/Text.h"
 #include "scenes/SpinnerScene.h"
 #include "services/notifications/PushNotificationInitializer.h"
@@ -322,9 +324,9 @@ TEST_P(SpinnerLeverTest, TheKnobStaysOnItsTrackAndPullsOnlyWhenLetGoLow) {
 INSTANTIATE_TEST_SUITE_P(
     Drags, SpinnerLeverTest,
     ::testing::Values(DragCase{"UpIsClampedAtTheTop", {1500.0f}, 160.0f, false},
-                      DragCase{"ALittleDownOnlyReturns", {900.0f}, 130.0f, false},
-                      DragCase{"LetGoJustAboveTheLineReturns", {490.0f}, 7.0f, false},
-                      DragCase{"JustBelowTheLinePulls", {900.0f, 480.0f}, 4.0f, true},
+                      DragCase{"ALittleDownOnlyReturns", {970.0f}, 130.0f, false},
+                      DragCase{"LetGoJustAboveTheLineReturns", {847.0f}, 7.0f, false},
+                      DragCase{"JustBelowTheLinePulls", {970.0f, 844.0f}, 4.0f, true},
                       DragCase{"FarDownIsClampedAtTheBottom", {0.0f}, -50.0f, true},
                       DragCase{"ClampedLowStaysLowUntilLetGo", {0.0f, 100.0f}, -50.0f, true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -338,15 +340,60 @@ TEST_F(SpinnerSceneTest, AFingerDraggingTheKnobDownPullsTheLever) {
     Frames(1);
   };
   touch(InputEvent::Type::TouchDown, knob);
-  for (int step = 1; step <= 10; ++step) touch(InputEvent::Type::TouchMove, knob - Vec2(0.0f, 30.0f * step));
-  EXPECT_NEAR(lever().KnobHeight(), SpinnerHandleScript::kKnobTop - 0.3f * 300.0f, 1.0f);
-  for (int step = 11; step <= 25; ++step) touch(InputEvent::Type::TouchMove, knob - Vec2(0.0f, 30.0f * step));
+  for (int step = 1; step <= 10; ++step) touch(InputEvent::Type::TouchMove, knob - Vec2(0.0f, 10.0f * step));
+  EXPECT_NEAR(lever().KnobHeight(), SpinnerHandleScript::kKnobTop - 100.0f, 1.0f);
+  for (int step = 11; step <= 25; ++step) touch(InputEvent::Type::TouchMove, knob - Vec2(0.0f, 10.0f * step));
   EXPECT_FLOAT_EQ(lever().KnobHeight(), SpinnerHandleScript::kKnobBottom);
-  touch(InputEvent::Type::TouchUp, knob - Vec2(0.0f, 750.0f));
+  touch(InputEvent::Type::TouchUp, knob - Vec2(0.0f, 250.0f));
   Seconds(1.5);
   EXPECT_TRUE(spinner().isSpinStarted);
   EXPECT_FALSE(spinner().reachSnapTarget) << "the strip runs";
 }
+
+// A mouse in a desktop window of any size: the knob stays under the pointer all the way
+// down its track, and a 200-point drag pulls the lever.
+struct WindowCase {
+  const char* name;
+  Vec2 window;  // window points
+};
+
+class SpinnerWindowDragTest : public SpinnerSceneTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(SpinnerWindowDragTest, TheKnobFollowsTheMouseAndA200PointDragPulls) {
+  Open(4.0);
+  InputMapper desktop(GetParam().window);
+  const Letterbox& box = desktop.letterbox();
+  const Vec3 knobAt = lever().handleHead->transform().position();
+  const Vec2 start(box.offset.x + knobAt.x * box.scale, box.offset.y + (kLogicalHeight - knobAt.y) * box.scale);
+  auto mouse = [&](DesktopEvent::Type type, Vec2 at) {
+    std::vector<InputEvent> events;
+    desktop.Map(DesktopEvent{type, at}, events);
+    for (const InputEvent& event : events) engine.input.Inject(event);
+    Frames(1);
+  };
+  mouse(DesktopEvent::Type::MouseDown, start);
+  const float travel = (SpinnerHandleScript::kKnobTop - SpinnerHandleScript::kKnobBottom) * box.scale;
+  for (float down = 5.0f; down <= 200.0f; down += 5.0f) {
+    mouse(DesktopEvent::Type::MouseMove, start + Vec2(0.0f, down));
+    const float pointer = box.WindowToLogical(start + Vec2(0.0f, down)).y;
+    // A drag starts once the pointer has moved the event system's threshold; at the foot of
+    // the track the knob stays put.
+    if (knobAt.y - pointer < 10.0f || down > travel - 1.0f) continue;
+    ASSERT_NEAR(lever().handleHead->transform().position().y, pointer, 1.0f) << down << " points down";
+  }
+  EXPECT_NEAR(lever().KnobHeight(), std::max(SpinnerHandleScript::kKnobBottom, SpinnerHandleScript::kKnobTop - 200.0f / box.scale),
+              1.0f);
+  mouse(DesktopEvent::Type::MouseUp, start + Vec2(0.0f, 200.0f));
+  Seconds(1.5);
+  EXPECT_TRUE(spinner().isSpinStarted) << "a 200-point drag pulls the lever";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SpinnerWindowDragTest,
+                         ::testing::Values(WindowCase{"Default540x960", Vec2(540.0f, 960.0f)},
+                                           WindowCase{"Phone1080x1920", Vec2(1080.0f, 1920.0f)},
+                                           WindowCase{"SmallSquare400x400", Vec2(400.0f, 400.0f)},
+                                           WindowCase{"Wide1280x720", Vec2(1280.0f, 720.0f)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the video skip ----
 

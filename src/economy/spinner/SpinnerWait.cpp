@@ -5,6 +5,8 @@
 
 #include "core/DataStorage.h"
 #include "core/LocalTime.h"
+#include "economy/SavedStateChange.h"
+#include "economy/spinner/LootItemsClass.h"
 #include "platform/base/Log.h"
 #include "platform/standins/RemoteTuning.h"
 
@@ -19,7 +21,7 @@ int SpinnerWait::SecondsRemaining(int waitSeconds) {
   if (elapsed < 0.0) {
     Log::Warning("spinner: the last spin is saved ", static_cast<long long>(-elapsed),
                  " s in the future (the clock was set back); it counts as a spin made now");
-    RecordSpin();
+    DataStorage::SaveLastSpinTime(LocalTime::Now());
     elapsed = 0.0;
   }
   // Elapsed whole seconds, truncated. A saved time reads back a few microseconds off (its text
@@ -30,7 +32,29 @@ int SpinnerWait::SecondsRemaining(int waitSeconds) {
   return std::min(waitSeconds, static_cast<int>(remaining));
 }
 
-void SpinnerWait::RecordSpin() { DataStorage::SaveLastSpinTime(LocalTime::Now()); }
+void SpinnerWait::RecordSpin(const LootItemsClass& prize) {
+  SavedStateChange([&] {
+    DataStorage::SaveLastSpinTime(LocalTime::Now());
+    DataStorage::SaveUnpaidSpinnerPrize(prize.lootType, prize.lootValue);
+  });
+}
+
+void SpinnerWait::PayPrize(const LootItemsClass& prize) {
+  SavedStateChange([&] {
+    // On the spinner a Score prize is coins; tickets and items never sit on the strip.
+    if (prize.lootType == LootItemType::Eraser) DataStorage::AddCurrencyItem(CurrencyName::Eraser, prize.lootValue);
+    if (prize.lootType == LootItemType::Score) DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, prize.lootValue);
+    DataStorage::ClearUnpaidSpinnerPrize();
+  });
+}
+
+bool SpinnerWait::PayUnpaidPrize() {
+  const auto unpaid = DataStorage::GetUnpaidSpinnerPrize();
+  if (!unpaid) return false;
+  Log::Info("spinner: paying the prize of a spin the game stopped during");
+  PayPrize(LootItemsClass(unpaid->first, unpaid->second));
+  return true;
+}
 
 void SpinnerWait::Skip() { DataStorage::SaveLastSpinTime(LocalTime::Now().AddHours(-kSkipHours)); }
 

@@ -1,6 +1,7 @@
 #include "menus/spinner/SpinerScript.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/DataStorage.h"
 #include "core/LocalTime.h"
@@ -106,7 +107,10 @@ void SpinerScript::Spin() {
   isSlowDown = false;
   tickOneByOne = false;
   reachSnapTarget = false;
-  SpinnerWait::RecordSpin();
+  constexpr float kUsualFrame = 1.0f / 60.0f;
+  promisedIndex_ = PredictWinner(time().deltaTime > 0.0f ? time().deltaTime : kUsualFrame);
+  const SpinnerSlotItem* promised = promisedIndex_ >= 0 ? slotItems[static_cast<size_t>(promisedIndex_)].get() : nullptr;
+  SpinnerWait::RecordSpin(promised ? promised->Prize() : LootItemsClass(LootItemType::Null, 1));
   lever->SpinStarted();
   PushNotificationInitializer::GenerateSpinnerNotification(LocalTime::Now().AddHours(3));
   Analytics::CustomEvent("Spinner Machine", {{"Event", "Started"}});
@@ -165,6 +169,35 @@ void SpinerScript::StepWheel() {
   prevX = StripX();
 }
 
+// The same steps, in the same float arithmetic, as the frames of StepWheel's travel: with
+// frames of equal length the strip stops exactly where this says.
+int SpinerScript::PredictWinner(float frameSeconds) const {
+  std::vector<float> slots;
+  for (const Ref<SpinnerSlotItem>& slot : slotItems) slots.push_back(slot ? slot->transform().localPosition.x : 0.0f);
+  const float wrap = static_cast<float>(slotCount) * kSlotWidth;
+  float strip = StripX();
+  float before = prevX;
+  while (true) {
+    for (float& x : slots)
+      if (x + strip > kWrapRightOf) x = x - wrap;
+    if (strip - before < kTravelStopsBelow) break;
+    before = strip;
+    strip = Lerp(strip, targetPosition.x, kTravelFactor * frameSeconds);
+  }
+  const float marker = wheelSnapPoint ? wheelSnapPoint->transform().localPosition.x : 0.0f;
+  int nearest = -1;
+  float nearestDistance = 999999.0f;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (!slotItems[i]) continue;
+    const float distance = std::fabs(marker - (slots[i] + strip));
+    if (distance < nearestDistance) {
+      nearestDistance = distance;
+      nearest = static_cast<int>(i);
+    }
+  }
+  return nearest;
+}
+
 void SpinerScript::ChooseWinner() {
   const float marker = wheelSnapPoint ? wheelSnapPoint->transform().localPosition.x : 0.0f;
   for (size_t i = 0; i < slotItems.size(); ++i) {
@@ -175,6 +208,10 @@ void SpinerScript::ChooseWinner() {
       nearestIndex = static_cast<int>(i);
     }
   }
+  // Frames of uneven length can stop the strip a slot off the forecast; the player is paid
+  // the slot the strip shows, and the saved prize goes with that payment.
+  if (nearestIndex != promisedIndex_)
+    Log::Info("spinner: the strip stopped on slot ", nearestIndex, ", not the forecast ", promisedIndex_);
   if (SpinnerSlotItem* winner = WinningSlot())
     snapPosition = Vec2(marker - winner->transform().localPosition.x, 0.0f);
   else
@@ -204,16 +241,15 @@ void SpinerScript::GiveSpinnerReward(const LootItemsClass& loot) {
       rewardDescription->text = ReplaceAll(words.Translate(phrase), "NNNN", std::to_string(loot.lootValue));
     if (rewardIcon && sprite < rewardSprites.size()) rewardIcon->sprite = rewardSprites[sprite];
   };
+  SpinnerWait::PayPrize(loot);
   const char* result = "Empty";
   switch (loot.lootType) {
     case LootItemType::Eraser:
       describe("Spinner/Rewards/N Erasers", 1);
-      DataStorage::AddCurrencyItem(CurrencyName::Eraser, loot.lootValue);
       result = "Erasers";
       break;
     case LootItemType::Score:
       describe("Spinner/Rewards/N Coins", 2);
-      DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, loot.lootValue);
       result = "Coins";
       break;
     default:  // nothing: the strip never holds tickets or items, and they would pay nothing here

@@ -112,11 +112,15 @@ class SpinerScript : public ComponentOf<SpinerScript> {
   void SetStripX(float x);
   void StepWheel();
   void ChooseWinner();
+  // Where the strip will stop, found at the spin's start by running its travel ahead with a
+  // frame like this one: the prize is known, and saved, before the strip moves.
+  int PredictWinner(float frameSeconds) const;
   void FinishSpin();
   Routine ShowHandleLater(float seconds);
   Routine ShowRewardPanelLater();
   Routine LoadMainMenu();
   bool leaving_ = false;
+  int promisedIndex_ = -1;  // the slot whose prize the spin under way saved
 };
 
 }  // namespace qm

@@ -1,6 +1,5 @@
 #include "menus/spinner/SpinnerHandleScript.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -13,7 +12,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/calls/MethodTable.h"
 #include "platform/engine/Engine.h"
-#include "platform/input/Input.h"
 #include "platform/localisation/LocalizedText.h"
 #include "platform/standins/Analytics.h"
 #include "platform/ui/widgets/Text.h"
@@ -137,10 +135,16 @@ void SpinnerHandleScript::StartDrag(float pointerHeight) {
 void SpinnerHandleScript::DragHandle(float pointerHeight) {
   if (!dragging_) return;
   currentPosition = pointerHeight;
-  const float screenHeight = static_cast<float>(std::max(1, input().screenHeight()));
-  deltaPosition.y = (currentPosition - prevPosition) * kDragScale * kDesignHeight / screenHeight;
+  deltaPosition.y = TrackHeight(currentPosition) - TrackHeight(prevPosition);
   MoveKnob(deltaPosition.y);
   prevPosition = currentPosition;
+}
+
+float SpinnerHandleScript::TrackHeight(float screenHeight) const {
+  const GameObject* knob = handleHead.get();
+  const Transform* track = knob ? knob->transform().parent() : nullptr;
+  if (!track) return screenHeight;
+  return track->InverseTransformPoint(Vec3(0.0f, screenHeight, 0.0f)).y;
 }
 
 void SpinnerHandleScript::MoveKnob(float step) {

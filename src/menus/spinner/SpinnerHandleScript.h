@@ -28,8 +28,6 @@ class SpinnerHandleScript : public ComponentOf<SpinnerHandleScript> {
   static constexpr float kStickTop = 110.0f;
   static constexpr float kStickBottom = -5.0f;
   static constexpr float kStickShare = 0.55f;
-  static constexpr float kDragScale = 0.3f;
-  static constexpr float kDesignHeight = 1920.0f;
   static constexpr float kReturnFactor = 10.0f;
   static constexpr float kHideDelay = 0.25f;
   static constexpr float kKeyPullSeconds = 0.3f;
@@ -55,7 +53,8 @@ class SpinnerHandleScript : public ComponentOf<SpinnerHandleScript> {
   bool shown() const { return shown_; }
   void SetSpinnerTime();
   void SkipSpinnerTimer();
-  // Pointer heights are in screen pixels.
+  // Pointer heights are in screen pixels; the knob follows them one to one on screen, so
+  // it stays under the finger at any window size.
   void StartDrag(float pointerHeight);
   void DragHandle(float pointerHeight);
   void EndDrag();
@@ -72,6 +71,8 @@ class SpinnerHandleScript : public ComponentOf<SpinnerHandleScript> {
   void RemapReferences(const CloneMap& map) override;
 
  private:
+  // A screen height in the track's own units, through the transforms the canvas draws it with.
+  float TrackHeight(float screenHeight) const;
   // Moves the knob (and the stick with it) by a drag step, clamped to its track.
   void MoveKnob(float step);
   void ShowPhrase(const std::string& phrase);
