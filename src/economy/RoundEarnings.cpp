@@ -20,4 +20,8 @@ void RoundEarnings::PayErasers(int erasers) {
   if (erasers > 0) DataStorage::AddCurrencyItem(CurrencyName::Eraser, erasers);
 }
 
+void RoundEarnings::PayFoundCoins(int coins) {
+  if (coins > 0) DataStorage::AddCurrencyItem(CurrencyName::BrindleCoin, coins);
+}
+
 }  // namespace qm

@@ -93,11 +93,13 @@ void GameManager::showResults() {
     panel->gameObject().SetActive(true);
   }
   {
-    // The round's settlement (best score, last level, erasers, carried score, coins) is
-    // saved whole or not at all.
+    // The round's settlement (best score, last level, erasers and coins found, carried score,
+    // the score's coins) is saved whole or not at all.
     DataStorage::Transaction settlement;
     XpCounter();
-    if (panel) panel->Init(score.playerScore, 0, 0, score.erasersCollected, 0, score.remainedScore, deathType);
+    if (panel)
+      panel->Init(score.playerScore, 0, 0, score.erasersCollected, 0, score.remainedScore, deathType,
+                  score.coinsCollected);
   }
   // The leaderboard keeps its scores beside the save on a connection of its own: submitted
   // inside the settlement, it waited out the settlement's lock and lost the new best.

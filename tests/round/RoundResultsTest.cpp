@@ -1,5 +1,6 @@
 // The end of a round: death by kind, which results panel opens, and what the results
-// settle into the saved state ("xp_count" carry, best score, last level, erasers, coins).
+// settle into the saved state ("xp_count" carry, best score, last level, erasers, the
+// score's coins and the coins found in mystery boxes).
 #include "RoundFixture.h"
 
 #include <sqlite3.h>
@@ -8,6 +9,7 @@
 
 #include "core/DataStorage.h"
 #include "core/PrefsNames.h"
+#include "enemies/loot/LootScript.h"
 #include "platform/ui/widgets/Text.h"
 #include "round/LevelManager.h"
 #include "round/results/GameOverScript.h"
@@ -23,6 +25,22 @@ class RoundResultsTest : public RoundTest {
     return nullptr;
   }
   bool PanelUp(const char* name) { return Active(Ref<GameObject>(Find(std::string("Panel World Canvas/") + name))); }
+  // A mystery box at the head opens on coins, as the head's touch does when that is what
+  // the box draws; returns the coins its banner showed.
+  int OpenCoinBox() {
+    Scene& scene = engine.activeScene();
+    GameObject& box = scene.Instantiate(*scene.FindTemplate("Mystery Box"), head().transform().position(),
+                                        IdentityRotation());
+    LootScript& loot = *box.GetComponent<LootScript>();
+    loot.Init(&round());
+    loot.ApplyEffect(LootScript::kCoins);
+    engine.Destroy(box);
+    const std::string& shown = round().banner.wiring().mysteryBoxItemText->text;
+    const size_t digits = shown.find_first_of("0123456789");
+    EXPECT_NE(digits, std::string::npos) << "the banner says how many coins: " << shown;
+    return digits == std::string::npos ? 0 : std::stoi(shown.substr(digits));
+  }
+  static int Coins() { return DataStorage::GetCurrencyBalance(CurrencyName::BrindleCoin); }
 };
 
 TEST_F(RoundResultsTest, AShotHeadLeavesAHoleAndItsResultsComeHalfASecondLater) {
@@ -152,34 +170,68 @@ TEST_F(RoundResultsTest, ResultsSettleBestScoreLastLevelErasersAndCoins) {
   }
 }
 
-// The settlement is one change: when the save refuses its last part (the coins, as a full
-// disk would), the best score, level, erasers and carried score are not half kept either.
+// The coins a mystery box shows are the player's with the round's settlement, beside the
+// score's coins; until the results they are only shown, so a round that never reaches
+// them pays none.
+TEST_F(RoundResultsTest, CoinsFromMysteryBoxesArePaidWithTheSettlement) {
+  struct Case {
+    const char* name;
+    int level;
+    int boxes;
+    int score;
+  };
+  for (const Case& c : {Case{"one box and no score", 0, 1, 0}, Case{"two boxes and a score", 20, 2, 1249}}) {
+    SCOPED_TRACE(c.name);
+    Prefs::Install(KeyValueStore::OpenInMemory());
+    StartRound();
+    round().levelManager->currentLevel = c.level;
+    int shown = 0;
+    for (int i = 0; i < c.boxes; ++i) shown += OpenCoinBox();
+    EXPECT_GE(shown, c.boxes * (100 + LootScript::kCoinsPerLevel * c.level));
+    Score(c.score);
+    Die(DeathType::EatenDeath);
+    Seconds(2.4);
+    EXPECT_EQ(Coins(), 0) << "shown, not paid before the results";
+    Seconds(0.2);
+    ASSERT_TRUE(PanelUp("Results Right"));
+    const int earned = GameOverScript::CoinsForScore(c.score) + shown;
+    EXPECT_EQ(Coins(), earned);
+    EXPECT_EQ(round().results.gameoverPanelRight()->brindleCoinsText->text, std::to_string(earned));
+  }
+}
+
+// The settlement is one change: when the save refuses a part of it (the coins, or the
+// carried score, as a full disk would), the best score, level, erasers, the coins found in
+// boxes and the carried score are not half kept either.
 TEST_F(RoundResultsTest, ASettlementTheSaveRefusesKeepsNoneOfIt) {
-  TempFolder folder;
-  const std::filesystem::path file = folder / "prefs.sqlite";
-  Prefs::Install(KeyValueStore::Open(file));
-  DataStorage::SaveHighscore(100);
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = 'currency_BrindleCoin_balance' "
-                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close_v2(db);
-  Prefs::Install(KeyValueStore::Open(file));
-  StartRound();
-  round().levelManager->currentLevel = 3;
-  round().score.erasersCollected = 2;
-  Score(900);
-  Die(DeathType::EatenDeath);
-  Seconds(2.6);
-  EXPECT_EQ(DataStorage::GetHighscore(), 100);
-  EXPECT_EQ(DataStorage::GetLastLevel(), 0);
-  EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), 0);
-  EXPECT_FALSE(Prefs::Store().HasKey(PrefsNames::REMAINED_XP));
-  EXPECT_EQ(DataStorage::GetCurrentPlayedRound(), 1);  // counted when the round began, on its own
-  Prefs::Install(KeyValueStore::OpenInMemory());
+  for (const char* refusedKey : {"currency_BrindleCoin_balance", "xp_count"}) {
+    SCOPED_TRACE(refusedKey);
+    TempFolder folder;
+    const std::filesystem::path file = folder / "prefs.sqlite";
+    Prefs::Install(KeyValueStore::Open(file));
+    DataStorage::SaveHighscore(100);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const std::string trigger = std::string("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = '") +
+                                refusedKey + "' BEGIN SELECT RAISE(ABORT, 'disk full'); END";
+    ASSERT_EQ(sqlite3_exec(db, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close_v2(db);
+    Prefs::Install(KeyValueStore::Open(file));
+    StartRound();
+    round().levelManager->currentLevel = 3;
+    round().score.erasersCollected = 2;
+    OpenCoinBox();
+    Score(900);
+    Die(DeathType::EatenDeath);
+    Seconds(2.6);
+    EXPECT_EQ(DataStorage::GetHighscore(), 100);
+    EXPECT_EQ(DataStorage::GetLastLevel(), 0);
+    EXPECT_EQ(DataStorage::GetCurrencyBalance(CurrencyName::Eraser), 0);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_FALSE(Prefs::Store().HasKey(PrefsNames::REMAINED_XP));
+    EXPECT_EQ(DataStorage::GetCurrentPlayedRound(), 1);  // counted when the round began, on its own
+    Prefs::Install(KeyValueStore::OpenInMemory());
+  }
 }
 
 TEST_F(RoundResultsTest, ARoundLeftBeforeItsResultsStoresOnlyTheRoundCount) {
@@ -187,6 +239,7 @@ TEST_F(RoundResultsTest, ARoundLeftBeforeItsResultsStoresOnlyTheRoundCount) {
   EXPECT_EQ(DataStorage::GetCurrentPlayedRound(), 1);
   round().levelManager->currentLevel = 6;
   round().score.erasersCollected = 4;
+  OpenCoinBox();
   Score(2500);
   round().pauseGame(true);
   round().Restart();

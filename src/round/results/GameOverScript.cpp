@@ -72,11 +72,11 @@ void GameOverScript::OnEnable() {
 }
 
 void GameOverScript::Init(int score, int /*killsScore*/, int /*points*/, int erasers, int /*spinners*/,
-                          int /*remainedScore*/, DeathType deathType) {
+                          int /*remainedScore*/, DeathType deathType, int foundCoins) {
   totalScoreTarget = static_cast<float>(score);
   SetText(highScoreText, std::to_string(DataStorage::GetHighscore()));
   const int coins = RoundEarnings::PayCoins(score);
-  SetText(brindleCoinsText, std::to_string(coins));
+  SetText(brindleCoinsText, std::to_string(coins + foundCoins));
   SetText(erasersText, std::to_string(erasers));
   if (deathType == DeathType::EatenDeath && paperHole) paperHole->SetActive(false);
   CheckUnlockStatus();

@@ -1,8 +1,8 @@
 // GameOverScript: a results panel. It counts the round's score up from zero, shows the
-// best score, pays and shows the round's coins (12 % of the score) and erasers, and tells
-// the player about the heads: the last one the coins now buy, then the next one still
-// out of reach and how many coins it needs. It also shares the result and opens the
-// leaderboard.
+// best score, pays and shows the round's coins (12 % of the score; the coins its mystery
+// boxes gave are shown with them) and erasers, and tells the player about the heads: the
+// last one the coins now buy, then the next one still out of reach and how many coins it
+// needs. It also shares the result and opens the leaderboard.
 #pragma once
 
 #include <optional>
@@ -59,9 +59,11 @@ class GameOverScript : public ComponentOf<GameOverScript> {
   // Says what Share and the leaderboard button did.
   Ref<Toast> toast;
 
-  // Only the score, the erasers and the kind of death matter to the panel.
+  // Only the score, the erasers, the kind of death and the coins found matter to the panel.
+  // The found coins (from mystery boxes) are already credited by the round's settlement;
+  // the panel counts them into the coins the round earned.
   void Init(int totalScore, int killsScore, int points, int erasers, int spinners, int remainedScore,
-            DeathType deathType);
+            DeathType deathType, int foundCoins = 0);
   void ShowNewBest(bool newBest);
   void SkipCounter();
   void ShareScore();

@@ -43,6 +43,7 @@ void RoundScore::Settle(int levelReached) {
   if (isHighscoreChanged) DataStorage::SaveHighscore(playerScore);
   if (DataStorage::GetLastLevel() < levelReached) DataStorage::SaveLastLevel(levelReached);
   RoundEarnings::PayErasers(erasersCollected);
+  RoundEarnings::PayFoundCoins(coinsCollected);
   store.SetInt(PrefsNames::REMAINED_XP, remainedScore);
 }
 

@@ -41,8 +41,8 @@ class RoundScore {
   void Add(int amount);
   // The best score as it stands in this round.
   int Best() const { return isHighscoreChanged ? playerScore : currentHighscore; }
-  // The score carried over into spinners, the best, the last level reached and the erasers,
-  // into the saved state (the caller holds the transaction).
+  // The score carried over into spinners, the best, the last level reached and the erasers
+  // and coins found, into the saved state (the caller holds the transaction).
   void Settle(int levelReached);
   // The results panel shows the score itself.
   void HideDisplay();
