@@ -85,6 +85,8 @@ DailyRewardManager& BuildDailyRewardPanel(Scene& scene, GameObject& canvas, Main
   Button& twice =
       CollectButton<&DailyRewardManager::CollectWithVideo>(scene, panel, reward, menu, place["Collect Video Button"], "");
   reward.multiplyButtonText = CaptionOf(twice);
+  reward.collectButton = once;
+  reward.multiplyButton = twice;
   Button& close = PaperButton(scene, panel, place["Close Button"], Phrase(scene, "General/OK"));
   FollowPhrase(CaptionOf(close), "General/OK");
   close.onClick.AddCall<&MainMenuManager::PlayButtonSound>(menu);

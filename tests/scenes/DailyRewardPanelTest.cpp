@@ -1,5 +1,6 @@
 // The daily reward panel in the main menu: offered on a new day, paid once or by a video,
 // and the popup's answers when there is no video or it fails.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "../economy/ScriptedAds.h"
@@ -55,6 +56,7 @@ class DailyRewardPanelTest : public ::testing::Test {
   DailyRewardManager& reward() { return *menu().dailyRewardManager->GetComponent<DailyRewardManager>(); }
   bool Offered() { return reward().gameObject().activeInHierarchy(); }
   static int Coins() { return DataStorage::GetCurrencyBalance(CurrencyName::BrindleCoin); }
+  static int Erasers() { return DataStorage::GetCurrencyBalance(CurrencyName::Eraser); }
 
   test::ScriptedAds* ads = nullptr;
   Engine engine{5};
@@ -97,6 +99,56 @@ TEST_F(DailyRewardPanelTest, AWatchedVideoPaysTwiceAndAFailedOnePaysNothing) {
   ads->Finish(true);
   EXPECT_EQ(Coins(), coins + 1200);
   EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 1);
+}
+
+TEST_F(DailyRewardPanelTest, AfterPayingBothButtonsAreOffAndNoPressPaysAgain) {
+  Yesterday();
+  OpenMenu();
+  ASSERT_TRUE(Offered());
+  const int coins = Coins();
+  reward().collectButton->onClick.Invoke();
+  EXPECT_EQ(Coins(), coins + 600);
+  EXPECT_FALSE(reward().collectButton->interactable);
+  EXPECT_FALSE(reward().multiplyButton->interactable);
+  EXPECT_EQ(reward().currentRewardText->text, "Collected");
+  EXPECT_THAT(reward().currentDayText->text, ::testing::StartsWith("Next reward in "));
+
+  // Presses that get past the switched-off buttons (a script, a double tap in one frame).
+  for (int press = 0; press < 3; ++press) {
+    reward().collectButton->onClick.Invoke();
+    reward().multiplyButton->onClick.Invoke();
+  }
+  EXPECT_FALSE(reward().warningPopup->gameObject().activeSelf()) << "no video offered for a reward already taken";
+  EXPECT_EQ(ads->rewardedShown, 0);
+  EXPECT_EQ(Coins(), coins + 600);
+  EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 1);
+}
+
+TEST_F(DailyRewardPanelTest, TheVideoPathPaysOnceADayWhicheverButtonCameFirst) {
+  Yesterday();
+  OpenMenu();
+  const int coins = Coins();
+  reward().GiveReward(true);
+  reward().warningPopup->button1->onClick.Invoke();  // "Yes": the video
+  ASSERT_TRUE(ads->underWay());
+  reward().GiveReward(false);  // Collect pressed while the video plays
+  EXPECT_EQ(Coins(), coins + 600);
+  ads->Finish(true);
+  EXPECT_EQ(Coins(), coins + 600) << "the video's end finds today collected";
+  EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 1);
+
+  Yesterday();  // a new day: the video alone, then again
+  OpenMenu();
+  const int erasers = Erasers();
+  reward().GiveReward(true);
+  reward().warningPopup->button1->onClick.Invoke();
+  ads->Finish(true);
+  EXPECT_EQ(Erasers(), erasers + 400);
+  reward().GiveReward(true);
+  EXPECT_FALSE(ads->underWay());
+  EXPECT_EQ(ads->rewardedShown, 2);
+  EXPECT_EQ(Erasers(), erasers + 400);
+  EXPECT_EQ(DataStorage::GetCurrentRewardDay(), 2);
 }
 
 TEST_F(DailyRewardPanelTest, WithoutAVideoThePopupSaysSoAndPaysNothing) {

@@ -1,6 +1,6 @@
 // The daily reward against the clock, with the menu open: a midnight crossed offers the next
-// step once, a clock set back pays nothing twice, and each collection moves the reminder to
-// the next afternoon (across a month end).
+// step once, a clock set back pays nothing twice, a day already collected counts down to the
+// next, and each collection moves the reminder to the next afternoon (across a month end).
 #include <gtest/gtest.h>
 
 #include "../economy/ScriptedAds.h"
@@ -11,6 +11,7 @@
 #include "menus/mainmenu/MainMenuManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/notifications/LocalNotificationService.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
 #include "scenes/MainMenuScene.h"
 #include "services/notifications/PushNotificationInitializer.h"
@@ -125,6 +126,36 @@ TEST_F(DailyRewardTimeTest, AClockSetBackAfterACollectionPaysNothingTwiceAndLose
   Refocus();
   ASSERT_TRUE(Offered());
   EXPECT_EQ(reward().currentDayText->text, "Day 2");
+}
+
+TEST_F(DailyRewardTimeTest, AManualOpenOnACollectedDayCountsDownAndOffersTheRewardAtMidnight) {
+  DataStorage::SaveCurrentRewardDay(3);
+  DataStorage::SaveLastSessionTime(Local(2027, 1, 31, 9, 0));  // collected this morning
+  engine.LoadSceneNow("Main Menu");
+  Frames(120);
+  ASSERT_FALSE(Offered());
+  menu().ShowDailyRewardPanel();  // the menu's daily reward button
+  Frames(2);
+  ASSERT_TRUE(Offered());
+  EXPECT_EQ(reward().currentDayText->text, "Next reward in 0:10:00");
+  EXPECT_EQ(reward().currentRewardText->text, "Collected");
+  EXPECT_FALSE(reward().collectButton->interactable);
+  EXPECT_FALSE(reward().multiplyButton->interactable);
+  const int erasers = Erasers();
+  reward().GiveReward(false);
+  EXPECT_EQ(Erasers(), erasers);
+
+  clock.Advance(5 * 60);
+  Frames(1);
+  EXPECT_EQ(reward().currentDayText->text, "Next reward in 0:05:00");
+  clock.Set(Local(2027, 2, 1, 0, 0, 1));  // midnight passes with the panel open
+  Frames(1);
+  EXPECT_TRUE(reward().collectButton->interactable);
+  EXPECT_TRUE(reward().multiplyButton->interactable);
+  EXPECT_EQ(reward().currentDayText->text, "Day 4");
+  EXPECT_EQ(reward().currentRewardText->text, "500 erasers");
+  CollectAndClose();
+  EXPECT_EQ(Erasers(), erasers + 500);
 }
 
 }  // namespace

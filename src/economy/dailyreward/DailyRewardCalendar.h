@@ -1,12 +1,14 @@
 // DailyRewardCalendar: the seven steps of the daily reward (coins or erasers, each with its
 // amount) and paying a step: the reward, the next step and the collection time are saved
-// together, so a crash can neither pay twice nor lose the step.
+// together, so a crash can neither pay twice nor lose the step, and a day already collected
+// pays nothing more.
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "core/Enumerations.h"
+#include "core/LocalTime.h"
 
 namespace qm {
 
@@ -34,8 +36,16 @@ class DailyRewardCalendar {
 
   // The step to offer: the saved one, a saved step past the last taken as the first again.
   static int CurrentStep();
-  // Pays `multiplier` times the step, saves the next step and now as the collection time.
-  void Pay(int day, int multiplier) const;
+  // Today's day of the year is past that of the last collection (the year is ignored, as
+  // the saved day has always been read): a clock set back, or the days after New Year,
+  // bring no new day.
+  static bool NewDay();
+  // The first local midnight from which NewDay() holds; now when it holds already.
+  static LocalTime NextDayStarts();
+  // Pays `multiplier` times the step, saves the next step and now as the collection time,
+  // in one change of the save. Only on a new day, or when `welcomeGift` (a fresh install's
+  // reward before its first new day); otherwise nothing is paid or saved and it says false.
+  bool Pay(int day, int multiplier, bool welcomeGift = false) const;
 };
 
 }  // namespace qm

@@ -1,6 +1,9 @@
 #include "menus/dailyreward/DailyRewardManager.h"
 
+#include <cmath>
+
 #include "core/DataStorage.h"
+#include "core/Enumerations.h"
 #include "core/IAdsPlugin.h"
 #include "core/PluginManager.h"
 #include "menus/mainmenu/MainMenuManager.h"
@@ -11,9 +14,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/localisation/Localization.h"
 #include "platform/localisation/TextFormat.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 #include "services/notifications/PushNotificationInitializer.h"
+#include "startup/Initialize.h"
 
 namespace qm {
 namespace {
@@ -29,6 +34,12 @@ std::string DailyRewardManager::RewardText(int day) const {
   return Filled(engine(), erasers ? "Spinner/Rewards/N Erasers" : "Spinner/Rewards/N Coins", GetDayRewardAmount(day));
 }
 
+bool DailyRewardManager::WelcomeGift() {
+  const TargetAppstore store = PluginManager::targetAppStore;
+  return Initialize::IS_FIRST_SESSION && !MainMenuManager::dailyRewardCollected &&
+         (store == TargetAppstore::DaridEzer_iOS || store == TargetAppstore::DaridEzer_Android);
+}
+
 void DailyRewardManager::ShowDailyReward(bool /*automatic*/, MainMenuManager* mainMenuManager) {
   _mainMenuManager = mainMenuManager;
   currentRewardDay = DailyRewardCalendar::CurrentStep();
@@ -40,10 +51,46 @@ void DailyRewardManager::ShowDailyReward(bool /*automatic*/, MainMenuManager* ma
   if (multiplyButtonText) multiplyButtonText->text = Filled(engine(), "Main Menu/Daily Reward/Collect NX", videoMultiplier);
   for (size_t day = 0; day < rewardValueTexts.size(); ++day)
     if (rewardValueTexts[day]) rewardValueTexts[day]->text = RewardText(static_cast<int>(day));
+  ShowCollectedState(!IsRewardDue());
+}
+
+// Collected: the day line counts down to the next reward and the reward line says
+// "Collected" beside a tick; the collect buttons stay off until the next day.
+void DailyRewardManager::ShowCollectedState(bool collected) {
+  showingCollected_ = collected;
+  for (Button* button : {collectButton.get(), multiplyButton.get()})
+    if (button) button->interactable = !collected;
+  if (!collected) return;
+  if (currentRewardText)
+    currentRewardText->text = engine().System<Localization>().Translate("Main Menu/Daily Reward/Collected");
+  if (rewardImage) rewardImage->sprite = collectedSprite;
+  nextRewardAt_ = DailyRewardCalendar::NextDayStarts();
+  ShowTimeToNextReward();
+}
+
+void DailyRewardManager::ShowTimeToNextReward() {
+  const double seconds = nextRewardAt_.SecondsSince(LocalTime::Now());
+  if (seconds <= 0.0) {  // midnight passed with the panel open: today's reward is offered
+    ShowDailyReward(false, _mainMenuManager.get());
+    return;
+  }
+  if (currentDayText)
+    currentDayText->text =
+        ReplaceAll(engine().System<Localization>().Translate("Main Menu/Daily Reward/Next Reward In"), "NNNN",
+                   MainMenuManager::FormatCountdown(static_cast<int>(std::ceil(seconds))));
+}
+
+void DailyRewardManager::Update() {
+  if (showingCollected_) ShowTimeToNextReward();
 }
 
 void DailyRewardManager::GiveReward(bool multipliedReward) {
   currentRewardDay = DataStorage::GetCurrentRewardDay();
+  if (!IsRewardDue()) {  // a press that slipped past the disabled buttons: no video for nothing
+    Log::Info("daily reward: today's is already collected");
+    ShowCollectedState(true);
+    return;
+  }
   if (!multipliedReward) {
     GiveRewardTimes(1);
     return;
@@ -101,7 +148,10 @@ void DailyRewardManager::SetMusic(MainMenuMusicState state) {
 }
 
 void DailyRewardManager::GiveRewardTimes(int rewardMultiplier) {
-  calendar.Pay(currentRewardDay, rewardMultiplier);
+  if (!calendar.Pay(currentRewardDay, rewardMultiplier, WelcomeGift())) {
+    ShowCollectedState(true);
+    return;
+  }
   // Tomorrow afternoon's reminder replaces the one for today.
   PushNotificationInitializer::CancelNotificationsOfType(PushNotificationInitializer::NOTIFICATION_TYPE_DAILY_REWARD);
   PushNotificationInitializer::GenerateDailyRewardNotification();
@@ -110,6 +160,7 @@ void DailyRewardManager::GiveRewardTimes(int rewardMultiplier) {
   if (pathAnimation) pathAnimation->SetTrigger("ShowPath");
   for (int day = 0; day <= currentRewardDay && day < static_cast<int>(dayMarkers.size()); ++day)
     if (dayMarkers[static_cast<size_t>(day)]) dayMarkers[static_cast<size_t>(day)]->SetTrigger("collected");
+  ShowCollectedState(true);
 }
 
 const MethodTable* DailyRewardManager::Methods() const {
@@ -121,7 +172,7 @@ const MethodTable* DailyRewardManager::Methods() const {
 
 void DailyRewardManager::RemapReferences(const CloneMap& map) {
   map.RemapAll(_mainMenuManager, currentDayText, currentRewardText, rewardImage, multiplyButtonText, pathAnimation,
-               warningPopup);
+               warningPopup, collectButton, multiplyButton);
   for (Ref<Animator>& marker : dayMarkers) map.Remap(marker);
   for (Ref<Text>& text : rewardValueTexts) map.Remap(text);
 }

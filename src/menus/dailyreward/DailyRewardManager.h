@@ -1,11 +1,14 @@
 // DailyRewardManager: the daily reward panel of the main menu. It shows the seven-step
 // calendar with today's step, pays it once (or, after a rewarded video, `videoMultiplier`
-// times), moves the calendar on a step and stamps the days collected so far.
+// times), moves the calendar on a step and stamps the days collected so far. Once today's
+// reward is taken the panel says so, counts down to the next one and its collect buttons
+// stay off until then.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/LocalTime.h"
 #include "economy/dailyreward/DailyRewardCalendar.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -13,6 +16,7 @@
 namespace qm {
 
 class Animator;
+class Button;
 class Image;
 class MainMenuManager;
 class Text;
@@ -34,14 +38,23 @@ class DailyRewardManager : public ComponentOf<DailyRewardManager> {
   Ref<Animator> pathAnimation;  // trigger "ShowPath"
   Ref<WarningPopup> warningPopup;
   DailyRewardCalendar calendar;
+  Ref<Button> collectButton;
+  Ref<Button> multiplyButton;
+  std::string collectedSprite = "shop/check_mark";  // beside "Collected" once today's is taken
+
+  // A fresh install's reward on the DaridEzer stores, before its first new day.
+  static bool WelcomeGift();
+  // Today's reward is still to be collected.
+  static bool IsRewardDue() { return DailyRewardCalendar::NewDay() || WelcomeGift(); }
 
   void ShowDailyReward(bool automatic, MainMenuManager* mainMenuManager);
   // The two collect buttons: once, or with the video multiplier.
   void CollectOnce() { GiveReward(false); }
   void CollectWithVideo() { GiveReward(true); }
   void GiveReward(bool multipliedReward);
-  // Pays and moves the calendar on.
+  // Pays and moves the calendar on; a day already collected pays nothing.
   void GiveRewardTimes(int rewardMultiplier);
+  void Update() override;
 
   CurrencyName GetDayRewardType(int day) const { return calendar.GetDayRewardType(day); }
   int GetDayRewardAmount(int day) const { return calendar.GetDayRewardAmount(day); }
@@ -54,6 +67,12 @@ class DailyRewardManager : public ComponentOf<DailyRewardManager> {
   void OfferVideo();
   void SayNoVideo(const char* messagePhrase);
   void SetMusic(MainMenuMusicState state);
+  // Offers today's reward, or shows it collected with the time to the next one.
+  void ShowCollectedState(bool collected);
+  void ShowTimeToNextReward();
+
+  bool showingCollected_ = false;
+  LocalTime nextRewardAt_ = LocalTime::FromUtcTicks(0);
 };
 
 }  // namespace qm

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "core/DataStorage.h"
-#include "core/PluginManager.h"
 #include "economy/spinner/SpinnerWait.h"
 #include "menus/dailyreward/DailyRewardManager.h"
 #include "menus/mainmenu/MainMenuCameraController.h"
@@ -19,7 +18,6 @@
 #include "platform/input/Input.h"
 #include "platform/ui/widgets/Text.h"
 #include "services/rating/ReviewManager.h"
-#include "startup/Initialize.h"
 
 namespace qm {
 namespace {
@@ -144,11 +142,7 @@ void MainMenuManager::SetMusicState(MainMenuMusicState state) {
 }
 
 void MainMenuManager::CheckDailyReward() {
-  const bool newDay = DataStorage::GetLastSessionTime() > 0;
-  const TargetAppstore store = PluginManager::targetAppStore;
-  const bool firstOnDaridEzer = Initialize::IS_FIRST_SESSION && !dailyRewardCollected &&
-                                (store == TargetAppstore::DaridEzer_iOS || store == TargetAppstore::DaridEzer_Android);
-  if (newDay || firstOnDaridEzer) GiveDailyReward();
+  if (DailyRewardManager::IsRewardDue()) GiveDailyReward();
 }
 
 // The spinner's own rule, so a clock set back shows the same wait here as on the machine.
