@@ -76,7 +76,9 @@ TEST_F(DailyRewardClockTest, OneCollectionPerCalendarDayWhateverTheClockDoes) {
     EXPECT_EQ(calendar.Pay(c.step, c.multiplier), c.pays);
     EXPECT_EQ(Balance(type), before + (c.pays ? c.multiplier * calendar.GetDayRewardAmount(c.step) : 0));
     EXPECT_EQ(DataStorage::GetCurrentRewardDay(), c.pays ? c.step + 1 : c.step);
-    if (!c.pays) EXPECT_EQ(SavedCollection(), collectedBefore) << "nothing paid, nothing recorded";
+    if (!c.pays) {
+      EXPECT_EQ(SavedCollection(), collectedBefore) << "nothing paid, nothing recorded";
+    }
 
     // A second press on the same day, by either button, pays nothing.
     const int afterFirst = Balance(type);
